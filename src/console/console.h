@@ -1,0 +1,22 @@
+// The console's shared state: which display runs, the attributes and cursor
+// found at start, and the flags through which the console, the commands and
+// the prompts cooperate.
+#pragma once
+
+#include "core/types.h"
+
+namespace qz {
+
+struct ConsoleState {
+  bool colourDisplay = true;
+  bool snowCheck = false;
+  uint8_t startCursorType = 1;
+  Byte startTextAttr = 0x07;
+  Byte textAttr = 0x07;         // the general text attribute (scheme byte 0)
+  Byte attrUnderCursor = 0x07;  // what the attribute cursor's cell had before
+  bool statusLineOn = true;     // RefreshScreen draws row 25
+  bool escPressed = false;      // the last question or field was left with Esc
+  uint8_t lastIoResult = 0;
+};
+
+}  // namespace qz

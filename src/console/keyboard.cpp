@@ -1,0 +1,103 @@
+// Key codes from the keyboard: the raw read, the editor's key source with
+// macros, help, the character table, recording and the auto-save wait, and
+// the flush of waiting keys.
+#include "console/keyboard.h"
+
+#include "console/errors.h"
+#include "core/editor.h"
+#include "files/save.h"
+#include "macros/macros.h"
+#include "screens/chartable.h"
+#include "screens/help.h"
+
+namespace qz {
+
+namespace {
+
+// How long one pass of the wait sleeps for a key before it reads the clock
+// again; the auto-save counts whole minutes, so this only bounds its delay.
+constexpr int kWaitSliceMs = 500;
+
+void AutoSaveDueWindows(Editor& ed) {
+  TimeOfDay now = ed.platform.timeOfDay();
+  for (int i = 1; i <= ed.windowCount; ++i) {
+    EditWindow& w = Window(ed, i);
+    uint16_t minutes = MinutesSince(w.savedAt.hour, w.savedAt.minute, w.savedAt.second, now.hour,
+                                    now.minute, now.second);
+    if (ed.settings.autoSaveMinutes != 0 && minutes >= ed.settings.autoSaveMinutes && w.changed &&
+        !w.fileName.empty())
+      SaveWindow(ed, i);
+  }
+}
+
+}  // namespace
+
+uint16_t MinutesSince(uint16_t sh, uint16_t sm, uint16_t ss, uint16_t h, uint16_t m, uint16_t s) {
+  uint16_t minutes =
+      sh <= h ? static_cast<uint16_t>((h - sh) * 60) : static_cast<uint16_t>((h + 24 - sh) * 60);
+  minutes = static_cast<uint16_t>(minutes + m - sm);
+  if (ss > s) minutes = static_cast<uint16_t>(minutes - 1);
+  return minutes;
+}
+
+KeyCode ReadKeyCode(Editor& ed) {
+  BiosKey k = ed.platform.readKey();
+  switch (k.character) {
+    case 0x00:
+      return k.scan == 0x03 ? 0 : static_cast<KeyCode>(256 + k.scan);
+    case 0x08:
+      return k.scan == 0x0E ? key::kBackspace : 8;
+    case 0x09:
+      return k.scan == 0x0F ? key::kTab : 9;
+    case 0x0A:
+      return k.scan == 0x1C ? key::kCtrlEnter : 10;
+    case 0x0D:
+      return k.scan == 0x1C ? key::kEnter : 13;
+    case 0x1B:
+      return k.scan == 0x01 ? key::kEsc : 27;
+    default:
+      return k.character;
+  }
+}
+
+KeyCode GetKey(Editor& ed) {
+  KeyCode k;
+  // 1. Playback: nothing else happens while a macro plays.
+  if (ed.macroDepth > 0) {
+    k = NextMacroKey(ed);
+  } else {
+    // 2. Wait, with auto-save: the check runs at least once, also when a
+    // key is already waiting.
+    do {
+      AutoSaveDueWindows(ed);
+    } while (!ed.platform.waitForKey(kWaitSliceMs));
+    // 3. Read; help and the character table are handled here.
+    do {
+      k = ReadKeyCode(ed);
+      if (k == key::kF1) ShowHelp(ed);
+      if (k == key::kAltI) k = ShowCharTable(ed);
+    } while (k == key::kF1 || k == key::kAltI);
+    // 4. Key click.
+    if (ed.settings.keyClick) ed.platform.tone(440, 2);
+    // 5. Recording.
+    if (ed.definingMacro != 0 && k != key::kAltD) {
+      uint16_t& length = ed.macros.lengths[ed.definingMacro - 1];
+      if (length >= kMacroLength) {
+        ReportError(ed, 6);
+        ed.definingMacro = 0;
+      } else {
+        ed.macros.keys[ed.definingMacro - 1][length] = k;
+        ++length;
+      }
+    }
+  }
+  // 6.
+  ed.statusLineOn = true;
+  return k;
+}
+
+void FlushKeys(Editor& ed) {
+  while (ed.platform.keyWaiting()) ReadKeyCode(ed);
+}
+
+}  // namespace qz

@@ -1,0 +1,23 @@
+// Key codes from the keyboard: the raw read, the editor's key source with
+// macros, help, the character table, recording and the auto-save wait, and
+// the flush of waiting keys.
+#pragma once
+
+#include "core/types.h"
+
+namespace qz {
+
+struct Editor;
+
+// Waits for one key from the keyboard and maps its BIOS pair to a KeyCode.
+KeyCode ReadKeyCode(Editor& ed);
+// The next key for the editor: from a playing macro, or from the keyboard
+// after the auto-save wait; never F1 or Alt+I from the keyboard.
+KeyCode GetKey(Editor& ed);
+// Throws away every key waiting in the keyboard buffer.
+void FlushKeys(Editor& ed);
+// Whole minutes from a saved time to now, in 16-bit unsigned arithmetic: a
+// later day's earlier time gives a very large number.
+uint16_t MinutesSince(uint16_t sh, uint16_t sm, uint16_t ss, uint16_t h, uint16_t m, uint16_t s);
+
+}  // namespace qz

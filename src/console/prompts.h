@@ -1,0 +1,41 @@
+// Row 25 as the editor's voice: messages, yes/no questions, menu lines, the
+// one-line input field, number fields, flag toggles and "press any key".
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+
+namespace qz {
+
+struct Editor;
+
+// Inside an input field a CR LF pair shows and edits as these two glyphs.
+constexpr Byte kLineBreakMark[2] = {0x11, 0xD9};
+
+// The text cut or padded to 80 characters on row 25 in the message colour;
+// the cursor and statusLineOn are left alone.
+void WriteMessageLine(Editor& ed, const std::string& text);
+// WriteMessageLine, and a non-empty text holds back the status line until
+// the next key.
+void ShowMessage(Editor& ed, const std::string& text);
+// True for Y, false for N or Esc (escPressed).
+bool AskYesNo(Editor& ed, const std::string& question);
+// The chosen capital letter of the menu, or 0 on Esc (escPressed).
+char AskOption(Editor& ed, const std::string& menu);
+// Edits text in place; Esc gives the text back as it was passed in.
+void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxLength,
+              bool upperCase, bool noControl);
+// Asks until the entry is a number within the bounds, or Esc on the first try.
+void AskNumber(Editor& ed, uint16_t& value, const std::string& prompt, uint16_t minimum,
+               uint16_t maximum);
+// Toggles a flag between " Yes" and " No"; Esc keeps the first value.
+void ChooseYesNo(Editor& ed, bool& flag, const std::string& prompt);
+// "Press any key to continue", one key straight from the keyboard.
+void PressAnyKey(Editor& ed);
+// The number a field holds: leading blanks, an optional sign, then decimal
+// digits or "$" and hexadecimal digits; false when it is not a number in
+// 0 to 65,535.
+bool ParseNumber(const std::string& text, uint16_t& value);
+
+}  // namespace qz

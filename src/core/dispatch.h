@@ -1,0 +1,19 @@
+// Running one key's command on the current window, with the goal-column
+// step after it, and the dispatcher's own commands: the unbound-key answer,
+// the about line and the exit.
+#pragma once
+
+#include "core/types.h"
+
+namespace qz {
+
+struct Editor;
+
+void DispatchKey(Editor& ed, KeyCode& key);
+
+void UnboundKey(Editor& ed, KeyCode& key);
+void AboutLine(Editor& ed, KeyCode& key);
+// Offers every changed window for saving; sets key to 0 when cancelled.
+void ExitEditor(Editor& ed, KeyCode& key);
+
+}  // namespace qz

@@ -1,0 +1,32 @@
+// The key table: one row for every bound key code, each naming its key and
+// the command it runs.
+#pragma once
+
+#include <span>
+
+#include "core/types.h"
+
+namespace qz {
+
+struct Editor;
+
+// Every command has this shape; only the exit command changes the key.
+using Command = void (*)(Editor& ed, KeyCode& key);
+
+struct KeyBinding {
+  KeyCode code;
+  const char* name;
+  Command command;
+};
+
+// The bound keys in code order. Characters 0 to 255 are not listed: they
+// all type themselves.
+std::span<const KeyBinding> KeyTable();
+// The command for a key: typing for a character, the table's row, or the
+// unbound-key command.
+Command CommandFor(KeyCode key);
+// The name of a key code as the key table knows it ("F5", "Alt+D"), or
+// empty.
+const char* KeyCodeName(KeyCode key);
+
+}  // namespace qz

@@ -1,0 +1,29 @@
+// State of the editing commands shared by all windows: the paste buffer and
+// the find and replace strings and options.
+#pragma once
+
+#include <string>
+
+#include "core/types.h"
+
+namespace qz {
+
+constexpr uint16_t kPasteBufferSize = 16384;
+
+struct PasteState {
+  Byte* pasteBuffer = nullptr;  // kPasteBufferSize bytes, obtained at start-up
+  uint16_t pasteLength = 0;
+};
+
+struct FindState {
+  std::string findText;
+  std::string replaceText;
+  std::string findOptions;
+  bool ignoreCase = false;
+  bool reverseSearch = false;
+  bool noQuery = false;
+  uint8_t findMode = 1;  // what Alt+R repeats: 1 find, 2 find and replace
+  bool found = false;
+};
+
+}  // namespace qz

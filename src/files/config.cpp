@@ -1,0 +1,68 @@
+// Finding and reading QZ.CFG at start-up, and putting its colours and
+// cursor shape into effect.
+#include "files/config.h"
+
+#include <array>
+
+#include "console/boxes.h"
+#include "console/colours.h"
+#include "core/editor.h"
+#include "files/paths.h"
+
+namespace qz {
+
+namespace {
+
+constexpr const char* kConfigName = "QZ.CFG";
+
+// The configuration file to read: the current directory's, else the one
+// beside the program; empty when there is none.
+std::string FindConfig(Editor& ed) {
+  if (FileExists(ed, kConfigName)) return ExpandPath(ed, kConfigName);
+  if (ed.platform.dosMajorVersion() >= 3) {
+    std::string program = ed.platform.programPath();
+    size_t slash = program.rfind('/');
+    if (slash != std::string::npos) {
+      std::string name = program.substr(0, slash + 1) + kConfigName;
+      if (FileExists(ed, name)) return name;
+    }
+  }
+  return std::string();
+}
+
+// Reads the whole record; false when the file cannot be opened or is short.
+bool ReadConfig(Editor& ed, const std::string& name) {
+  FileHandle f = ed.platform.openFile(name);
+  if (f == kNoFile) {
+    ed.platform.takeIoResult();
+    return false;
+  }
+  std::array<Byte, kConfigRecordBytes> bytes{};
+  size_t got = ed.platform.readFile(f, bytes.data(), bytes.size());
+  ed.platform.closeFile(f);
+  ed.platform.takeIoResult();
+  if (got != bytes.size()) return false;
+  static_cast<ConfigRecord&>(ed) = DecodeConfig(bytes);
+  return true;
+}
+
+}  // namespace
+
+void LoadConfig(Editor& ed) {
+  // 1, 2.
+  std::string name = FindConfig(ed);
+  // 3, 4.
+  if (name.empty() || !ReadConfig(ed, name)) {
+    ed.settings = Settings{};
+    ed.macros.lengths.fill(0);
+  }
+  // 5.
+  if (!ed.colourDisplay && ed.settings.colourScheme > 2) ed.settings.colourScheme = 1;
+  // 6.
+  ed.textAttr = SchemeAttr(ed, kNormalText);
+  ClearArea(ed, 1, 1, 80, 25);
+  ed.attrUnderCursor = ed.textAttr;
+  SetCursorType(ed, ed.settings.cursorType);
+}
+
+}  // namespace qz

@@ -1,0 +1,52 @@
+// File names: expansion to a full path, the wildcard test and the test for
+// an existing file.
+#include "files/paths.h"
+
+#include <vector>
+
+#include "core/editor.h"
+
+namespace qz {
+
+std::string ExpandPath(Editor& ed, const std::string& name) {
+  std::string path = name;
+  if (path == "~" || path.rfind("~/", 0) == 0) {
+    std::string home = ed.platform.environment("HOME");
+    if (!home.empty()) path = home + path.substr(1);
+  }
+  if (path.empty() || path[0] != '/') path = ed.platform.currentDirectory() + "/" + path;
+  std::vector<std::string> parts;
+  size_t i = 0;
+  while (i <= path.size()) {
+    size_t j = path.find('/', i);
+    if (j == std::string::npos) j = path.size();
+    std::string part = path.substr(i, j - i);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    i = j + 1;
+  }
+  std::string out;
+  for (const auto& p : parts) out += "/" + p;
+  if (out.empty()) out = "/";
+  // A name that ends in "/" names a directory; keep that visible.
+  if (!name.empty() && name.back() == '/' && out != "/") out += "/";
+  if (out.size() > kMaxPathLength) return std::string();
+  return out;
+}
+
+bool HasWildcard(const std::string& name) {
+  return name.find_first_of("*?") != std::string::npos;
+}
+
+bool FileExists(Editor& ed, const std::string& name) {
+  if (name.empty() || HasWildcard(name)) return false;
+  DirEntry entry;
+  bool found = ed.platform.findFirst(name, kSearchAnyFile, entry);
+  ed.platform.takeIoResult();  // a missing directory only means "not found"
+  return found;
+}
+
+}  // namespace qz

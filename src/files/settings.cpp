@@ -1,0 +1,78 @@
+// The user settings and the configuration record that QZ.CFG holds: the
+// 22 bytes of Settings followed by the macro table, 2,042 bytes in all.
+#include "files/settings.h"
+
+namespace qz {
+
+namespace {
+
+void PutWord(std::array<Byte, kConfigRecordBytes>& b, size_t at, uint16_t v) {
+  b[at] = static_cast<Byte>(v & 0xFF);
+  b[at + 1] = static_cast<Byte>(v >> 8);
+}
+
+uint16_t GetWord(const std::array<Byte, kConfigRecordBytes>& b, size_t at) {
+  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+constexpr size_t kKeysAt = 22;
+constexpr size_t kLengthsAt = 2022;
+
+}  // namespace
+
+std::array<Byte, kConfigRecordBytes> EncodeConfig(const ConfigRecord& record) {
+  std::array<Byte, kConfigRecordBytes> b{};
+  const Settings& s = record.settings;
+  b[0] = s.cursorType;
+  b[1] = s.keyClick ? 1 : 0;
+  b[2] = s.colourScheme;
+  b[3] = s.bell ? 1 : 0;
+  PutWord(b, 4, s.pageLength);
+  PutWord(b, 6, s.leftMargin);
+  PutWord(b, 8, s.topMargin);
+  b[10] = s.pageNumbers ? 1 : 0;
+  PutWord(b, 11, s.wrapLength);
+  PutWord(b, 13, s.tabSpacing);
+  b[15] = s.autoIndent ? 1 : 0;
+  b[16] = s.showDots ? 1 : 0;
+  b[17] = s.insertMode ? 1 : 0;
+  b[18] = s.saveOnExit ? 1 : 0;
+  PutWord(b, 19, s.autoSaveMinutes);
+  b[21] = s.makeBackup ? 1 : 0;
+  for (int m = 0; m < kMacroCount; ++m) {
+    for (int p = 0; p < kMacroLength; ++p)
+      PutWord(b, kKeysAt + static_cast<size_t>(m * kMacroLength + p) * 2, record.macros.keys[m][p]);
+    PutWord(b, kLengthsAt + static_cast<size_t>(m) * 2, record.macros.lengths[m]);
+  }
+  return b;
+}
+
+ConfigRecord DecodeConfig(const std::array<Byte, kConfigRecordBytes>& b) {
+  ConfigRecord record;
+  Settings& s = record.settings;
+  s.cursorType = b[0];
+  s.keyClick = b[1] != 0;
+  s.colourScheme = b[2];
+  s.bell = b[3] != 0;
+  s.pageLength = GetWord(b, 4);
+  s.leftMargin = GetWord(b, 6);
+  s.topMargin = GetWord(b, 8);
+  s.pageNumbers = b[10] != 0;
+  s.wrapLength = GetWord(b, 11);
+  s.tabSpacing = GetWord(b, 13);
+  s.autoIndent = b[15] != 0;
+  s.showDots = b[16] != 0;
+  s.insertMode = b[17] != 0;
+  s.saveOnExit = b[18] != 0;
+  s.autoSaveMinutes = GetWord(b, 19);
+  s.makeBackup = b[21] != 0;
+  for (int m = 0; m < kMacroCount; ++m) {
+    for (int p = 0; p < kMacroLength; ++p)
+      record.macros.keys[m][p] =
+          GetWord(b, kKeysAt + static_cast<size_t>(m * kMacroLength + p) * 2);
+    record.macros.lengths[m] = GetWord(b, kLengthsAt + static_cast<size_t>(m) * 2);
+  }
+  return record;
+}
+
+}  // namespace qz

@@ -1,0 +1,23 @@
+// The code page 437 glyphs: byte to Unicode for the screen, Unicode to byte
+// for typed and pasted characters.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qz {
+
+// The Unicode character a byte shows as on the screen.
+char32_t Cp437ToUnicode(uint8_t byte);
+// The byte a Unicode character stands for. The pictures of 01h-1Fh and 7Fh
+// are taken back only when `allowPictures` is set (inside a paste); plain
+// ASCII controls map to themselves.
+std::optional<uint8_t> UnicodeToCp437(char32_t code, bool allowPictures = false);
+void AppendUtf8(std::string& out, char32_t code);
+// Whole strings, for tests and messages: every byte as its glyph, and back
+// (unknown characters become "?").
+std::string Cp437ToUtf8(const std::string& bytes);
+std::string Utf8ToCp437(const std::string& utf8);
+
+}  // namespace qz

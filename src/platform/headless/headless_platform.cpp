@@ -1,0 +1,118 @@
+// The platform for tests: an in-memory screen, keys queued by the test, a
+// clock the test sets, a log of tones, a captured printer, a chosen memory
+// budget and real files with failures a test can inject.
+#include "platform/headless/headless_platform.h"
+
+#include "platform/cp437.h"
+#include "platform/headless/key_names.h"
+
+namespace qz {
+
+HeadlessPlatform::HeadlessPlatform(size_t memoryBudget) : PosixPlatform(memoryBudget) {
+  for (size_t i = 0; i < video_.size(); i += 2) {
+    video_[i] = ' ';
+    video_[i + 1] = 0x07;
+  }
+}
+
+void HeadlessPlatform::pushKey(const std::string& name) {
+  auto key = KeyForName(name);
+  if (!key) throw std::invalid_argument("unknown key name: " + name);
+  keys_.push_back(*key);
+}
+
+void HeadlessPlatform::pushText(const std::string& utf8) {
+  for (char c : Utf8ToCp437(utf8)) keys_.push_back({static_cast<uint8_t>(c), 0});
+}
+
+void HeadlessPlatform::advanceSeconds(unsigned seconds) {
+  unsigned total = time_.hour * 3600u + time_.minute * 60u + time_.second + seconds;
+  total %= 24u * 3600u;
+  time_.hour = static_cast<uint16_t>(total / 3600);
+  time_.minute = static_cast<uint16_t>(total / 60 % 60);
+  time_.second = static_cast<uint16_t>(total % 60);
+}
+
+void HeadlessPlatform::failFileOp(FileOp op, int error, int skip) {
+  faults_.push_back({op, error, skip});
+}
+
+void HeadlessPlatform::failPrinterAt(size_t index, uint8_t code) {
+  printerFaults_.push_back({index, code});
+}
+
+std::string HeadlessPlatform::rowText(int row) const {
+  std::string out;
+  for (int c = 1; c <= kScreenColumns; ++c) AppendUtf8(out, Cp437ToUnicode(charAt(c, row)));
+  return out;
+}
+
+uint8_t HeadlessPlatform::charAt(int column, int row) const {
+  return video_[static_cast<size_t>((row - 1) * 160 + (column - 1) * 2)];
+}
+
+uint8_t HeadlessPlatform::attrAt(int column, int row) const {
+  return video_[static_cast<size_t>((row - 1) * 160 + (column - 1) * 2 + 1)];
+}
+
+void HeadlessPlatform::setCursorPosition(int column, int row) {
+  cursorColumn_ = column;
+  cursorRow_ = row;
+}
+
+bool HeadlessPlatform::waitForKey(int) {
+  if (keys_.empty()) throw OutOfKeys();
+  return true;
+}
+
+BiosKey HeadlessPlatform::readKey() {
+  if (keys_.empty()) throw OutOfKeys();
+  BiosKey key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void HeadlessPlatform::tone(uint16_t hertz, uint16_t milliseconds) {
+  tones_.push_back({hertz, milliseconds});
+}
+
+std::string HeadlessPlatform::environment(const std::string& name) {
+  auto it = env_.find(name);
+  return it == env_.end() ? std::string() : it->second;
+}
+
+std::string HeadlessPlatform::programPath() {
+  return programPath_;
+}
+
+int HeadlessPlatform::execute(const std::string& program) {
+  executed_.push_back(program);
+  return executeResult_;
+}
+
+void HeadlessPlatform::printerWrite(uint8_t byte) {
+  size_t index = printerBytes_++;
+  for (const auto& [at, code] : printerFaults_) {
+    if (at == index) {
+      recordError(code);
+      return;
+    }
+  }
+  printed_ += static_cast<char>(byte);
+}
+
+int HeadlessPlatform::injectedError(FileOp op) {
+  for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+    if (it->op != op) continue;
+    if (it->skip > 0) {
+      --it->skip;
+      return 0;
+    }
+    int error = it->error;
+    faults_.erase(it);
+    return error;
+  }
+  return 0;
+}
+
+}  // namespace qz

@@ -1,0 +1,122 @@
+// The platform for tests: an in-memory screen, keys queued by the test, a
+// clock the test sets, a log of tones, a captured printer, a chosen memory
+// budget and real files with failures a test can inject.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/posix_platform.h"
+
+namespace qz {
+
+// Thrown when the editor waits for a key and the test queued none: the run
+// ends there and control returns to the test.
+struct OutOfKeys : std::runtime_error {
+  OutOfKeys() : std::runtime_error("out of keys") {}
+};
+
+struct Tone {
+  uint16_t hertz;
+  uint16_t milliseconds;
+  bool operator==(const Tone&) const = default;
+};
+
+class HeadlessPlatform : public PosixPlatform {
+ public:
+  static constexpr size_t kDefaultBudget = 220000;
+  explicit HeadlessPlatform(size_t memoryBudget = kDefaultBudget);
+
+  // --- What the test sets up --------------------------------------------
+  void setMonochrome(bool mono) { videoMode_ = mono ? 7 : 3; }
+  // Queues one named key ("F5", "Alt+D"); an unknown name throws.
+  void pushKey(const std::string& name);
+  void pushKey(BiosKey key) { keys_.push_back(key); }
+  // Queues each character of a UTF-8 text as typed (through the glyph table).
+  void pushText(const std::string& utf8);
+  size_t pendingKeys() const { return keys_.size(); }
+  void setTime(TimeOfDay t) { time_ = t; }
+  // Moves the clock on, wrapping at midnight.
+  void advanceSeconds(unsigned seconds);
+  void setEnvironment(const std::string& name, const std::string& value) { env_[name] = value; }
+  void setProgramPath(const std::string& path) { programPath_ = path; }
+  // The next `op` after `skip` successful ones fails with `error`.
+  void failFileOp(FileOp op, int error, int skip = 0);
+  // Printing fails at byte `index` (0-based, counted over the whole run)
+  // with the DOS code `code`.
+  void failPrinterAt(size_t index, uint8_t code);
+  void setExecuteResult(int code) { executeResult_ = code; }
+
+  // --- What the test reads ------------------------------------------------
+  const std::vector<Tone>& tones() const { return tones_; }
+  void clearTones() { tones_.clear(); }
+  const std::string& printed() const { return printed_; }
+  int printJobs() const { return printJobs_; }
+  const std::vector<std::string>& executed() const { return executed_; }
+  const std::string& consoleText() const { return consoleText_; }
+  bool consoleReleased() const { return released_; }
+  // Row 1 to 25 as UTF-8 text through the glyph table.
+  std::string rowText(int row) const;
+  uint8_t charAt(int column, int row) const;
+  uint8_t attrAt(int column, int row) const;
+
+  // --- Platform -----------------------------------------------------------
+  uint8_t* videoMemory() override { return video_.data(); }
+  uint8_t videoMode() override { return videoMode_; }
+  void setCursorShape(uint16_t shape) override { cursorShape_ = shape; }
+  uint16_t cursorShape() override { return cursorShape_; }
+  void setCursorPosition(int column, int row) override;
+  int cursorColumn() override { return cursorColumn_; }
+  int cursorRow() override { return cursorRow_; }
+  bool keyWaiting() override { return !keys_.empty(); }
+  bool waitForKey(int milliseconds) override;
+  BiosKey readKey() override;
+  void tone(uint16_t hertz, uint16_t milliseconds) override;
+  TimeOfDay timeOfDay() override { return time_; }
+  std::string environment(const std::string& name) override;
+  std::string programPath() override;
+  void releaseConsole() override { released_ = true; }
+  void reclaimConsole() override { released_ = false; }
+  void writeConsoleText(const std::string& text) override { consoleText_ += text; }
+  int execute(const std::string& program) override;
+  void printerBeginJob() override { ++printJobs_; }
+  void printerWrite(uint8_t byte) override;
+  void printerEndJob() override {}
+
+ protected:
+  int injectedError(FileOp op) override;
+
+ private:
+  struct Fault {
+    FileOp op;
+    int error;
+    int skip;
+  };
+
+  std::array<uint8_t, kVideoBytes> video_{};
+  uint8_t videoMode_ = 3;
+  uint16_t cursorShape_ = 0x0607;
+  int cursorColumn_ = 1;
+  int cursorRow_ = 1;
+  std::deque<BiosKey> keys_;
+  std::vector<Tone> tones_;
+  TimeOfDay time_{12, 0, 0, 0};
+  std::map<std::string, std::string> env_;
+  std::string programPath_ = "/usr/local/bin/qz";
+  std::vector<Fault> faults_;
+  std::string printed_;
+  size_t printerBytes_ = 0;
+  std::vector<std::pair<size_t, uint8_t>> printerFaults_;
+  int printJobs_ = 0;
+  int executeResult_ = 0;
+  std::vector<std::string> executed_;
+  std::string consoleText_;
+  bool released_ = false;
+};
+
+}  // namespace qz

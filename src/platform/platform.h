@@ -1,0 +1,159 @@
+// The machine as the editor sees it: video memory, cursor, keyboard, speaker,
+// clock, files, directories, environment, program execution, printer and the
+// memory budget. Everything above platform/ reaches the system only here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qz {
+
+constexpr int kScreenColumns = 80;
+constexpr int kScreenRows = 25;
+constexpr size_t kVideoBytes = kScreenColumns * kScreenRows * 2;  // 4,000
+
+// One key as the BIOS keyboard read delivers it: the character (AL) and the
+// scan code (AH).
+struct BiosKey {
+  uint8_t character = 0;
+  uint8_t scan = 0;
+  bool operator==(const BiosKey&) const = default;
+};
+
+struct TimeOfDay {
+  uint16_t hour = 0;
+  uint16_t minute = 0;
+  uint16_t second = 0;
+  uint16_t hundredths = 0;
+  bool operator==(const TimeOfDay&) const = default;
+};
+
+// Attribute masks of the directory search.
+constexpr uint8_t kSearchFiles = 0x21;        // regular files, not hidden
+constexpr uint8_t kSearchDirectories = 0x10;  // directories too, not hidden, ".." included
+constexpr uint8_t kSearchAnyFile = 0x07;      // any entry that is not a directory, hidden too
+
+constexpr uint8_t kAttrDirectory = 0x10;
+
+struct DirEntry {
+  std::string name;       // the name alone, no directory
+  uint8_t attribute = 0;  // kAttrDirectory for a directory, else 0
+};
+
+using FileHandle = int;
+constexpr FileHandle kNoFile = -1;
+
+// DOS result codes used by the editor.
+namespace dos {
+constexpr uint8_t kFileNotFound = 2;
+constexpr uint8_t kPathNotFound = 3;
+constexpr uint8_t kAccessDenied = 5;
+constexpr uint8_t kNotEnoughMemory = 8;
+constexpr uint8_t kDiskWriteError = 101;
+constexpr uint8_t kWriteProtected = 150;
+constexpr uint8_t kDriveNotReady = 152;
+constexpr uint8_t kOutOfPaper = 159;
+constexpr uint8_t kDeviceWriteFault = 160;
+}  // namespace dos
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // --- Video (the 80 x 25 text screen) -----------------------------------
+  // 4,000 bytes: character then attribute for each cell, row after row.
+  virtual uint8_t* videoMemory() = 0;
+  // Called after the editor wrote into video memory outside a key wait, so
+  // a terminal can show progress during long work (rate-limited there).
+  virtual void videoChanged() {}
+  // 3 for a colour text mode, 7 for monochrome.
+  virtual uint8_t videoMode() = 0;
+  // The text attribute in force when the editor started.
+  virtual uint8_t startTextAttribute() { return 0x07; }
+
+  // --- Cursor -------------------------------------------------------------
+  // Hardware cursor shape: start scan line in the high byte, end line in the
+  // low byte; 2000h hides it. The shape last set is read back.
+  virtual void setCursorShape(uint16_t shape) = 0;
+  virtual uint16_t cursorShape() = 0;
+  // Columns 1 to 80, rows 1 to 25.
+  virtual void setCursorPosition(int column, int row) = 0;
+  virtual int cursorColumn() = 0;
+  virtual int cursorRow() = 0;
+
+  // --- Keyboard -----------------------------------------------------------
+  // True while a complete key is waiting; the key stays waiting.
+  virtual bool keyWaiting() = 0;
+  // Waits up to `milliseconds` for a key; true when one is waiting. The
+  // screen is brought up to date before the wait.
+  virtual bool waitForKey(int milliseconds) = 0;
+  // Waits for a key and takes it.
+  virtual BiosKey readKey() = 0;
+
+  // --- Speaker ------------------------------------------------------------
+  virtual void tone(uint16_t hertz, uint16_t milliseconds) = 0;
+
+  // --- Clock --------------------------------------------------------------
+  virtual TimeOfDay timeOfDay() = 0;
+
+  // --- Files --------------------------------------------------------------
+  // Every operation that fails records a DOS result code; `takeIoResult`
+  // returns the code of the first failure since the last call and clears
+  // it (0 when everything succeeded).
+  virtual uint8_t takeIoResult() = 0;
+  // Opens an existing file for reading and writing.
+  virtual FileHandle openFile(const std::string& path) = 0;
+  // Creates a file, truncating an existing one, for reading and writing.
+  virtual FileHandle createFile(const std::string& path) = 0;
+  virtual size_t readFile(FileHandle file, uint8_t* buffer, size_t count) = 0;
+  virtual size_t writeFile(FileHandle file, const uint8_t* buffer, size_t count) = 0;
+  virtual uint32_t fileSize(FileHandle file) = 0;
+  // Forces the written bytes to the disk.
+  virtual void syncFile(FileHandle file) = 0;
+  virtual void closeFile(FileHandle file) = 0;
+  virtual void eraseFile(const std::string& path) = 0;
+  // Renames, replacing an existing target.
+  virtual void renameFile(const std::string& from, const std::string& to) = 0;
+
+  // --- Directories --------------------------------------------------------
+  // `pattern` is a path whose last component may hold "*" and "?"; names
+  // come in byte order. False at the end of the list.
+  virtual bool findFirst(const std::string& pattern, uint8_t attributes, DirEntry& entry) = 0;
+  virtual bool findNext(DirEntry& entry) = 0;
+  virtual std::string currentDirectory() = 0;
+  // Records a result code on failure.
+  virtual void changeDirectory(const std::string& path) = 0;
+
+  // --- Environment and programs ------------------------------------------
+  // The value of an environment variable, empty when unset. "COMSPEC" names
+  // the command processor.
+  virtual std::string environment(const std::string& name) = 0;
+  // The program's own full path name.
+  virtual std::string programPath() = 0;
+  virtual int dosMajorVersion() { return 3; }
+  // Hands the terminal to the user's screen and back, around a program run.
+  virtual void releaseConsole() = 0;
+  virtual void reclaimConsole() = 0;
+  // Writes text at the cursor of the released console (each "\r\n" starts
+  // the next row).
+  virtual void writeConsoleText(const std::string& text) = 0;
+  // Runs a program with an empty command tail and waits for it; the DOS
+  // error code of the run (0, 2 not found, 8 not enough memory, ...).
+  virtual int execute(const std::string& program) = 0;
+
+  // --- Printer (LPT1) -----------------------------------------------------
+  // A print (or an eject) is one job; each byte records a result code on
+  // failure.
+  virtual void printerBeginJob() = 0;
+  virtual void printerWrite(uint8_t byte) = 0;
+  virtual void printerEndJob() = 0;
+
+  // --- Memory budget ------------------------------------------------------
+  // A block of `bytes` from the budget, or nullptr when it cannot be had.
+  virtual uint8_t* allocate(size_t bytes) = 0;
+  virtual void release(uint8_t* block, size_t bytes) = 0;
+  virtual size_t largestFreeBlock() = 0;
+};
+
+}  // namespace qz

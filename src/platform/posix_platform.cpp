@@ -1,0 +1,281 @@
+// The services both platforms deliver the same way, from POSIX: files,
+// directories, environment, the program's path and the memory budget.
+#include "platform/posix_platform.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dos_codes.h"
+
+namespace qz {
+
+namespace {
+
+bool HasWildcardChar(const std::string& path) {
+  return path.find_first_of("*?") != std::string::npos;
+}
+
+bool MatchFrom(const char* p, const char* n) {
+  for (;;) {
+    if (*p == '\0') return *n == '\0';
+    if (*p == '*') {
+      while (*p == '*') ++p;
+      if (*p == '\0') return true;
+      for (; *n != '\0'; ++n)
+        if (MatchFrom(p, n)) return true;
+      return false;
+    }
+    if (*n == '\0') return false;
+    if (*p != '?' && *p != *n) return false;
+    ++p;
+    ++n;
+  }
+}
+
+}  // namespace
+
+bool WildcardMatch(const std::string& pattern, const std::string& name) {
+  if (pattern == "*.*") return true;
+  return MatchFrom(pattern.c_str(), name.c_str());
+}
+
+PosixPlatform::PosixPlatform(size_t memoryBudget) : memoryFree_(memoryBudget) {}
+
+PosixPlatform::~PosixPlatform() = default;
+
+void PosixPlatform::recordError(uint8_t code) {
+  if (ioResult_ == 0) ioResult_ = code;
+}
+
+void PosixPlatform::recordErrno(int error) {
+  uint8_t code = DosCodeForFileErrno(error);
+  recordError(code == 0 ? dos::kDeviceWriteFault : code);
+}
+
+bool PosixPlatform::failInjected(FileOp op) {
+  int error = injectedError(op);
+  if (error == 0) return false;
+  recordErrno(error);
+  return true;
+}
+
+uint8_t PosixPlatform::takeIoResult() {
+  uint8_t code = ioResult_;
+  ioResult_ = 0;
+  return code;
+}
+
+FileHandle PosixPlatform::openFile(const std::string& path) {
+  if (failInjected(FileOp::Open)) return kNoFile;
+  if (HasWildcardChar(path)) {
+    recordError(dos::kPathNotFound);
+    return kNoFile;
+  }
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    // DOS tells a missing directory of the path from a missing file.
+    int error = errno;
+    if (error == ENOENT) {
+      std::string dir = path.substr(0, path.rfind('/') + 1);
+      struct stat st;
+      if (!dir.empty() && ::stat(dir.c_str(), &st) != 0) {
+        recordError(dos::kPathNotFound);
+        return kNoFile;
+      }
+    }
+    recordErrno(error);
+    return kNoFile;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    recordError(dos::kAccessDenied);
+    return kNoFile;
+  }
+  return fd;
+}
+
+FileHandle PosixPlatform::createFile(const std::string& path) {
+  if (failInjected(FileOp::Create)) return kNoFile;
+  if (HasWildcardChar(path)) {
+    recordError(dos::kPathNotFound);
+    return kNoFile;
+  }
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    int error = errno;
+    if (error == ENOENT) error = ENOTDIR;  // only a missing directory makes create fail so
+    recordErrno(error);
+    return kNoFile;
+  }
+  return fd;
+}
+
+size_t PosixPlatform::readFile(FileHandle file, uint8_t* buffer, size_t count) {
+  if (failInjected(FileOp::Read)) return 0;
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::read(file, buffer + done, count - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      recordErrno(errno);
+      break;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+size_t PosixPlatform::writeFile(FileHandle file, const uint8_t* buffer, size_t count) {
+  if (failInjected(FileOp::Write)) return 0;
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::write(file, buffer + done, count - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      recordErrno(errno);
+      return done;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  if (done < count) recordError(dos::kDiskWriteError);  // a short write
+  return done;
+}
+
+uint32_t PosixPlatform::fileSize(FileHandle file) {
+  if (failInjected(FileOp::Size)) return 0;
+  struct stat st;
+  if (::fstat(file, &st) != 0) {
+    recordErrno(errno);
+    return 0;
+  }
+  if (st.st_size > static_cast<off_t>(UINT32_MAX)) return UINT32_MAX;
+  return static_cast<uint32_t>(st.st_size);
+}
+
+void PosixPlatform::syncFile(FileHandle file) {
+  if (failInjected(FileOp::Sync)) return;
+  if (::fsync(file) != 0 && errno != EINVAL && errno != EROFS) recordErrno(errno);
+}
+
+void PosixPlatform::closeFile(FileHandle file) {
+  if (file == kNoFile) return;
+  if (failInjected(FileOp::Close)) {
+    ::close(file);
+    return;
+  }
+  if (::close(file) != 0 && errno != EINTR) recordErrno(errno);
+}
+
+void PosixPlatform::eraseFile(const std::string& path) {
+  if (failInjected(FileOp::Erase)) return;
+  if (::unlink(path.c_str()) != 0) recordErrno(errno);
+}
+
+void PosixPlatform::renameFile(const std::string& from, const std::string& to) {
+  if (failInjected(FileOp::Rename)) return;
+  if (HasWildcardChar(to)) {
+    recordError(dos::kPathNotFound);
+    return;
+  }
+  if (::rename(from.c_str(), to.c_str()) != 0) recordErrno(errno);
+}
+
+bool PosixPlatform::findFirst(const std::string& pattern, uint8_t attributes, DirEntry& entry) {
+  search_.clear();
+  searchNext_ = 0;
+  size_t slash = pattern.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : pattern.substr(0, slash + 1);
+  std::string namePattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+  if (dir.empty()) dir = "/";
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) {
+    recordErrno(errno == ENOENT ? ENOTDIR : errno);
+    return false;
+  }
+  bool isRoot = dir == "/";
+  while (dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name == ".") continue;
+    std::string full = dir + name;
+    struct stat st;
+    bool isDir = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    bool hidden = name[0] == '.' && name != "..";
+    if (name == "..") {
+      if (isRoot || (attributes & kAttrDirectory) == 0) continue;
+      search_.push_back({name, kAttrDirectory});
+      continue;
+    }
+    if (isDir) {
+      if ((attributes & kAttrDirectory) == 0 || hidden) continue;
+      if (!WildcardMatch(namePattern, name)) continue;
+      search_.push_back({name, kAttrDirectory});
+      continue;
+    }
+    if (hidden && (attributes & 0x02) == 0) continue;
+    if (!WildcardMatch(namePattern, name)) continue;
+    search_.push_back({name, 0});
+  }
+  ::closedir(d);
+  std::sort(search_.begin(), search_.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return findNext(entry);
+}
+
+bool PosixPlatform::findNext(DirEntry& entry) {
+  if (searchNext_ >= search_.size()) return false;
+  entry = search_[searchNext_++];
+  return true;
+}
+
+std::string PosixPlatform::currentDirectory() {
+  char buffer[PATH_MAX];
+  if (::getcwd(buffer, sizeof buffer) == nullptr) return "/";
+  return buffer;
+}
+
+void PosixPlatform::changeDirectory(const std::string& path) {
+  if (failInjected(FileOp::ChangeDir)) return;
+  if (::chdir(path.c_str()) != 0) recordErrno(errno == ENOENT ? ENOTDIR : errno);
+}
+
+std::string PosixPlatform::environment(const std::string& name) {
+  // The command processor of this system is the user's shell.
+  const char* value = std::getenv(name == "COMSPEC" ? "SHELL" : name.c_str());
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+std::string PosixPlatform::programPath() {
+  char buffer[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return std::string();
+  return std::string(buffer, static_cast<size_t>(n));
+}
+
+uint8_t* PosixPlatform::allocate(size_t bytes) {
+  if (bytes > memoryFree_) return nullptr;
+  memoryFree_ -= bytes;
+  return new uint8_t[bytes == 0 ? 1 : bytes]();
+}
+
+void PosixPlatform::release(uint8_t* block, size_t bytes) {
+  if (block == nullptr) return;
+  delete[] block;
+  memoryFree_ += bytes;
+}
+
+size_t PosixPlatform::largestFreeBlock() {
+  return memoryFree_;
+}
+
+}  // namespace qz

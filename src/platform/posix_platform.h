@@ -1,0 +1,64 @@
+// The services both platforms deliver the same way, from POSIX: files,
+// directories, environment, the program's path and the memory budget.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace qz {
+
+// The file operations a test can make fail.
+enum class FileOp { Open, Create, Read, Write, Size, Sync, Close, Erase, Rename, ChangeDir };
+
+// "*" is any run of characters and "?" one character, over the whole name;
+// "*.*" matches every name.
+bool WildcardMatch(const std::string& pattern, const std::string& name);
+
+class PosixPlatform : public Platform {
+ public:
+  explicit PosixPlatform(size_t memoryBudget);
+  ~PosixPlatform() override;
+
+  uint8_t takeIoResult() override;
+  FileHandle openFile(const std::string& path) override;
+  FileHandle createFile(const std::string& path) override;
+  size_t readFile(FileHandle file, uint8_t* buffer, size_t count) override;
+  size_t writeFile(FileHandle file, const uint8_t* buffer, size_t count) override;
+  uint32_t fileSize(FileHandle file) override;
+  void syncFile(FileHandle file) override;
+  void closeFile(FileHandle file) override;
+  void eraseFile(const std::string& path) override;
+  void renameFile(const std::string& from, const std::string& to) override;
+
+  bool findFirst(const std::string& pattern, uint8_t attributes, DirEntry& entry) override;
+  bool findNext(DirEntry& entry) override;
+  std::string currentDirectory() override;
+  void changeDirectory(const std::string& path) override;
+
+  std::string environment(const std::string& name) override;
+  std::string programPath() override;
+
+  uint8_t* allocate(size_t bytes) override;
+  void release(uint8_t* block, size_t bytes) override;
+  size_t largestFreeBlock() override;
+
+ protected:
+  // The errno a test wants this operation to fail with, 0 for none.
+  virtual int injectedError(FileOp) { return 0; }
+  // Records the DOS code of a failure, keeping the first one until taken.
+  void recordError(uint8_t code);
+  void recordErrno(int error);
+
+ private:
+  bool failInjected(FileOp op);
+
+  uint8_t ioResult_ = 0;
+  size_t memoryFree_;
+  std::vector<DirEntry> search_;
+  size_t searchNext_ = 0;
+};
+
+}  // namespace qz

@@ -1,0 +1,111 @@
+// The window records and their texts: TextPos, EditWindow, the window table,
+// and the only operations that reset a window or change a text's length.
+#include "text/window.h"
+
+#include <cstring>
+
+#include "console/errors.h"
+#include "core/editor.h"
+
+namespace qz {
+
+EditWindow& Window(Editor& ed, int n) {
+  return ed.windows[static_cast<size_t>(n - 1)];
+}
+
+EditWindow& CurrentWindow(Editor& ed) {
+  return Window(ed, ed.currentWindow);
+}
+
+void InitWindow(Editor& ed, int n) {
+  EditWindow& w = Window(ed, n);
+  w.fileName.clear();
+  w.changed = false;
+  TimeOfDay now = ed.platform.timeOfDay();
+  w.savedAt = {now.hour, now.minute, now.second, now.hundredths};
+  w.cursor = {1, 1, 1};
+  w.blockMark = 0;
+  w.top = w.cursor;
+  w.leftColumn = 1;
+  w.goalColumn = 1;
+  w.at(1) = kEndMark;
+  w.textEnd = 1;
+  w.positionCount = 0;
+}
+
+bool OpenRoom(Editor& ed, Offset at, Offset n) {
+  EditWindow& w = CurrentWindow(ed);
+  if (kTextBufferSize - w.textEnd < n) {
+    ReportError(ed, 1);
+    return false;
+  }
+  // The rest of the text, end mark included, moves up by n.
+  std::memmove(&w.at(at) + n, &w.at(at), static_cast<size_t>(w.textEnd - at + 1));
+  w.textEnd = static_cast<Offset>(w.textEnd + n);
+  if (w.blockMark >= at) w.blockMark = static_cast<Offset>(w.blockMark + n);
+  for (int i = 0; i < w.positionCount; ++i)
+    if (w.positionStack[i] >= at) w.positionStack[i] = static_cast<Offset>(w.positionStack[i] + n);
+  w.changed = true;
+  return true;
+}
+
+void DeleteText(Editor& ed, Offset at, Offset n) {
+  EditWindow& w = CurrentWindow(ed);
+  std::memmove(&w.at(at), &w.at(at) + n, static_cast<size_t>(w.textEnd - at - n + 1));
+  w.textEnd = static_cast<Offset>(w.textEnd - n);
+  if (w.blockMark >= at) {
+    // A mark inside the removed bytes is erased; one behind them moves down.
+    w.blockMark = w.blockMark < at + n ? 0 : static_cast<Offset>(w.blockMark - n);
+  }
+  for (int i = 0; i < w.positionCount; ++i) {
+    Offset& p = w.positionStack[i];
+    if (p >= at) p = p < at + n ? at : static_cast<Offset>(p - n);
+  }
+  w.changed = true;
+}
+
+namespace {
+
+// The line and column of an offset, counted from the start of the text.
+TextPos CountPosition(const EditWindow& w, Offset offset) {
+  TextPos p{1, 1, 1};
+  for (Offset i = 1; i < offset; ++i) {
+    Byte c = w.at(i);
+    ++p.column;
+    if (c == kCR) {
+      ++p.line;
+      p.column = 1;
+      // The LF of a CR LF pair belongs to the next line, at column 0.
+      if (i + 1 < w.textEnd && w.at(static_cast<Offset>(i + 1)) == kLF) p.column = 0;
+    }
+  }
+  p.offset = offset;
+  return p;
+}
+
+}  // namespace
+
+std::string CheckWindow(const Editor& ed, int n) {
+  const EditWindow& w = ed.windows[static_cast<size_t>(n - 1)];
+  if (w.text == nullptr) return "window has no text buffer";
+  if (w.textEnd < 1 || w.textEnd > kTextBufferSize) return "textEnd out of range";
+  if (w.at(w.textEnd) != kEndMark) return "end mark missing at textEnd";
+  if (w.cursor.offset < 1 || w.cursor.offset > w.textEnd) return "cursor offset out of range";
+  TextPos expect = CountPosition(w, w.cursor.offset);
+  if (expect.line != w.cursor.line || expect.column != w.cursor.column)
+    return "cursor line/column disagree with its offset (line " + std::to_string(w.cursor.line) +
+           " column " + std::to_string(w.cursor.column) + ", counted line " +
+           std::to_string(expect.line) + " column " + std::to_string(expect.column) + ")";
+  int lineStart = w.top.offset - w.top.column + 1;
+  if (lineStart < 1 || lineStart > w.textEnd) return "top line start out of range";
+  TextPos topStart = CountPosition(w, static_cast<Offset>(lineStart));
+  if (topStart.line != w.top.line || (topStart.column != 1)) return "top is not at a line start";
+  if (w.blockMark > w.textEnd) return "blockMark out of range";
+  if (w.positionCount > kPositionStackSize) return "positionCount out of range";
+  for (int i = 0; i < w.positionCount; ++i)
+    if (w.positionStack[i] < 1 || w.positionStack[i] > w.textEnd)
+      return "saved position out of range";
+  return {};
+}
+
+}  // namespace qz

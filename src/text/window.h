@@ -1,0 +1,75 @@
+// The window records and their texts: TextPos, EditWindow, the window table,
+// and the only operations that reset a window or change a text's length.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/types.h"
+
+namespace qz {
+
+struct Editor;
+
+constexpr Offset kTextBufferSize = 65534;  // a text holds at most 65,533 bytes
+constexpr Byte kEndMark = 0x1A;
+constexpr Byte kCR = 0x0D;
+constexpr Byte kLF = 0x0A;
+constexpr int kMaxWindows = 3;
+constexpr int kPositionStackSize = 10;
+
+// A position in a text. `offset` is 1-based; `line` is 1 + the CRs before
+// it; `column` is 1 on the first byte of a line (0 on the LF of a CR LF).
+struct TextPos {
+  Offset offset = 1;
+  uint16_t line = 1;
+  uint16_t column = 1;
+  bool operator==(const TextPos&) const = default;
+};
+
+struct SavedTime {
+  uint16_t hour = 0;
+  uint16_t minute = 0;
+  uint16_t second = 0;
+  uint16_t hundredths = 0;
+};
+
+struct EditWindow {
+  std::string fileName;  // full path; empty = no name yet
+  bool changed = false;
+  SavedTime savedAt;
+  TextPos cursor;
+  Offset blockMark = 0;  // 0 = no mark
+  TextPos top;
+  uint16_t leftColumn = 1;
+  uint16_t goalColumn = 1;
+  Byte* text = nullptr;  // kTextBufferSize bytes; offset k is text[k - 1]
+  Offset textEnd = 1;
+  std::array<Offset, kPositionStackSize> positionStack{};
+  uint8_t positionCount = 0;
+
+  Byte& at(Offset offset) { return text[offset - 1]; }
+  Byte at(Offset offset) const { return text[offset - 1]; }
+};
+
+struct WindowState {
+  std::array<EditWindow, kMaxWindows> windows;  // numbered 1 to 3
+  uint8_t windowCount = 1;
+  uint8_t currentWindow = 1;
+};
+
+EditWindow& Window(Editor& ed, int n);
+EditWindow& CurrentWindow(Editor& ed);
+
+// Resets window n to an empty, unnamed, unchanged text.
+void InitWindow(Editor& ed, int n);
+// Makes room for n bytes in front of `at` in the current window; false (after
+// error 1) when the text has no room.
+bool OpenRoom(Editor& ed, Offset at, Offset n);
+// Removes the n bytes at `at`; the end mark is never removed.
+void DeleteText(Editor& ed, Offset at, Offset n);
+// Checks the invariants of window n's record; an empty text when they hold,
+// else what is wrong.
+std::string CheckWindow(const Editor& ed, int n);
+
+}  // namespace qz

@@ -1,0 +1,142 @@
+// The scenario fixture: a fresh editor on the headless platform in its own
+// temporary directory, with helpers to set a text, queue keys, run the main
+// loop and read back text, screen, cursor and files.
+#include "support/scenario.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/startup.h"
+#include "platform/headless/key_names.h"
+
+namespace qz::test {
+
+Scenario::Scenario(size_t memoryBudget) : platform(memoryBudget) {
+  char tmpl[] = "/tmp/qz-test-XXXXXX";
+  char* made = ::mkdtemp(tmpl);
+  if (made == nullptr) throw std::runtime_error("mkdtemp failed");
+  dir = made;
+  oldDir_ = std::filesystem::current_path().string();
+  std::filesystem::current_path(dir);
+  platform.setEnvironment("HOME", dir);
+  platform.setProgramPath(dir + "/bin/qz");
+}
+
+Scenario::~Scenario() {
+  std::error_code ec;
+  std::filesystem::current_path(oldDir_, ec);
+  std::filesystem::remove_all(dir, ec);
+}
+
+void Scenario::Start(const std::string& argument) {
+  ed.argument = argument;
+  ASSERT_TRUE(StartUp(ed));
+}
+
+void Scenario::SetText(const std::string& text) {
+  EditWindow& w = Win();
+  std::string bytes;
+  Offset cursor = 0, mark = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, 3, kCursorMark) == 0) {
+      cursor = static_cast<Offset>(bytes.size() + 1);
+      i += 3;
+    } else if (text.compare(i, 3, kBlockMark) == 0) {
+      mark = static_cast<Offset>(bytes.size() + 1);
+      i += 3;
+    } else {
+      bytes += text[i++];
+    }
+  }
+  ASSERT_LT(bytes.size(), kTextBufferSize);
+  for (size_t i = 0; i < bytes.size(); ++i) w.text[i] = static_cast<Byte>(bytes[i]);
+  w.textEnd = static_cast<Offset>(bytes.size() + 1);
+  w.at(w.textEnd) = kEndMark;
+  if (cursor == 0) cursor = 1;
+  TextPos p{1, 1, 1};
+  for (Offset i = 1; i < cursor; ++i) {
+    ++p.column;
+    if (w.at(i) == kCR) {
+      ++p.line;
+      p.column = (i + 1 < w.textEnd && w.at(static_cast<Offset>(i + 1)) == kLF) ? 0 : 1;
+    }
+  }
+  p.offset = cursor;
+  w.cursor = p;
+  w.goalColumn = p.column;
+  w.top = {1, 1, 1};
+  w.leftColumn = 1;
+  w.blockMark = mark;
+  w.changed = false;
+}
+
+void Scenario::Keys(std::initializer_list<std::string> items) {
+  for (const auto& item : items) {
+    if (KeyForName(item))
+      platform.pushKey(item);
+    else
+      platform.pushText(item);
+  }
+}
+
+bool Scenario::Run() {
+  try {
+    MainLoop(ed, [](Editor& e) {
+      for (int i = 1; i <= e.windowCount; ++i) {
+        std::string fault = CheckWindow(e, i);
+        if (!fault.empty()) ADD_FAILURE() << "window " << i << ": " << fault;
+      }
+      if (e.currentWindow < 1 || e.currentWindow > e.windowCount)
+        ADD_FAILURE() << "currentWindow out of range";
+    });
+  } catch (const OutOfKeys&) {
+    return false;
+  }
+  return true;
+}
+
+std::string Scenario::Text() {
+  EditWindow& w = Win();
+  return std::string(reinterpret_cast<const char*>(w.text), w.textEnd - 1u);
+}
+
+std::string Scenario::TextWithCursor() {
+  EditWindow& w = Win();
+  std::string out;
+  for (Offset i = 1; i <= w.textEnd; ++i) {
+    if (i == w.blockMark) out += kBlockMark;
+    if (i == w.cursor.offset) out += kCursorMark;
+    if (i < w.textEnd) out += static_cast<char>(w.at(i));
+  }
+  return out;
+}
+
+std::string Scenario::RowTrimmed(int row) {
+  std::string s = Row(row);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+void Scenario::WriteFile(const std::string& name, const std::string& bytes) {
+  std::ofstream out(Path(name), std::ios::binary);
+  out << bytes;
+}
+
+std::string Scenario::ReadFile(const std::string& name) {
+  std::ifstream in(Path(name), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool Scenario::Exists(const std::string& name) {
+  struct stat st;
+  return ::stat(Path(name).c_str(), &st) == 0;
+}
+
+}  // namespace qz::test
