@@ -1,0 +1,34 @@
+// Moving a TextPos over the current window's text with its line and column
+// kept right. The coordinates, for reference:
+//
+//   offset   1-based byte index into the text; textEnd holds the ^Z mark
+//   line     1 + the CRs before offset
+//   column   1 on a line's first byte; 0 on the LF of a CR LF pair
+//   top      a position in the line shown on screen row 1; the line starts
+//            at top.offset - top.column + 1
+//   screen   rows 1 to 24 show lines top.line ... top.line + 23, columns
+//            1 to 80 show text columns leftColumn ... leftColumn + 79;
+//            row 25 is the status and message line
+#pragma once
+
+#include "core/types.h"
+#include "text/window.h"
+
+namespace qz {
+
+struct Editor;
+
+// LF, CR, space, comma, full stop, colon and semicolon.
+bool IsWordDelimiter(Byte c);
+
+void LineStart(Editor& ed, TextPos& p);
+void LineEnd(Editor& ed, TextPos& p);
+void ComputeColumn(Editor& ed, TextPos& p);
+void MoveRight(Editor& ed, TextPos& p, uint16_t n);
+void MoveLeft(Editor& ed, TextPos& p, uint16_t n);
+void WordRight(Editor& ed, TextPos& p);
+void WordLeft(Editor& ed, TextPos& p);
+void NextLineStart(Editor& ed, TextPos& p);
+void PrevLineStart(Editor& ed, TextPos& p);
+
+}  // namespace qz
