@@ -259,6 +259,24 @@ TEST_F(RefreshTest, AttributeCursorTakesTheFreshlyDrawnCell) {
   EXPECT_EQ(s.ed.attrUnderCursor, kHighlight);
 }
 
+TEST_F(RefreshTest, TheSchemeInUseColoursTextBlockAndStatusLine) {
+  struct Case {
+    int scheme;
+    Byte text, block, status;
+  };
+  // Scheme 0 can only come from a damaged QZ.CFG; it is taken as scheme 1.
+  for (const Case& c :
+       {Case{5, 0x70, 0x17, 0x4F}, Case{8, 0x03, 0x17, 0x74}, Case{0, 0x07, 0x70, 0x0F}}) {
+    s.ed.settings.colourScheme = static_cast<uint8_t>(c.scheme);
+    s.SetText("{^}ab{|}c");
+    Refresh();
+    EXPECT_EQ(s.platform.attrAt(1, 1), c.block) << c.scheme;
+    EXPECT_EQ(s.platform.attrAt(3, 1), c.text) << c.scheme;
+    EXPECT_EQ(s.platform.attrAt(1, 24), c.text) << c.scheme;
+    EXPECT_EQ(s.platform.attrAt(1, 25), c.status) << c.scheme;
+  }
+}
+
 TEST(NumberToTextTest, WidthsPadLeftRightOrNotAtAll) {
   struct Case {
     uint16_t value;
