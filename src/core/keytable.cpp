@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/dispatch.h"
+#include "text/movement.h"
 
 namespace qz {
 
@@ -48,14 +49,14 @@ constexpr KeyBinding kBindings[] = {
     {key::kF8, "F8", UnboundKey},
     {key::kF9, "F9", UnboundKey},
     {key::kF10, "F10", UnboundKey},
-    {key::kHome, "Home", UnboundKey},
-    {key::kUp, "Up", UnboundKey},
-    {key::kPgUp, "PgUp", UnboundKey},
-    {key::kLeft, "Left", UnboundKey},
-    {key::kRight, "Right", UnboundKey},
-    {key::kEnd, "End", UnboundKey},
-    {key::kDown, "Down", UnboundKey},
-    {key::kPgDn, "PgDn", UnboundKey},
+    {key::kHome, "Home", CursorHome},
+    {key::kUp, "Up", CursorUp},
+    {key::kPgUp, "PgUp", PageUp},
+    {key::kLeft, "Left", CursorLeft},
+    {key::kRight, "Right", CursorRight},
+    {key::kEnd, "End", CursorEnd},
+    {key::kDown, "Down", CursorDown},
+    {key::kPgDn, "PgDn", PageDown},
     {key::kIns, "Ins", UnboundKey},
     {key::kDel, "Del", UnboundKey},
     {key::kShiftF1, "Shift+F1", UnboundKey},
@@ -67,11 +68,11 @@ constexpr KeyBinding kBindings[] = {
     {key::kShiftF7, "Shift+F7", UnboundKey},
     {key::kShiftF8, "Shift+F8", UnboundKey},
     {key::kShiftF9, "Shift+F9", UnboundKey},
-    {key::kCtrlLeft, "Ctrl+Left", UnboundKey},
-    {key::kCtrlRight, "Ctrl+Right", UnboundKey},
-    {key::kCtrlEnd, "Ctrl+End", UnboundKey},
-    {key::kCtrlPgDn, "Ctrl+PgDn", UnboundKey},
-    {key::kCtrlHome, "Ctrl+Home", UnboundKey},
+    {key::kCtrlLeft, "Ctrl+Left", CursorWordLeft},
+    {key::kCtrlRight, "Ctrl+Right", CursorWordRight},
+    {key::kCtrlEnd, "Ctrl+End", ScreenBottom},
+    {key::kCtrlPgDn, "Ctrl+PgDn", TextEnd},
+    {key::kCtrlHome, "Ctrl+Home", ScreenTop},
     {key::kAlt1, "Alt+1", UnboundKey},
     {key::kAlt1 + 1, "Alt+2", UnboundKey},
     {key::kAlt1 + 2, "Alt+3", UnboundKey},
@@ -82,7 +83,7 @@ constexpr KeyBinding kBindings[] = {
     {key::kAlt1 + 7, "Alt+8", UnboundKey},
     {key::kAlt1 + 8, "Alt+9", UnboundKey},
     {key::kAlt1 + 9, "Alt+0", UnboundKey},
-    {key::kCtrlPgUp, "Ctrl+PgUp", UnboundKey},
+    {key::kCtrlPgUp, "Ctrl+PgUp", TextStart},
 };
 
 }  // namespace
