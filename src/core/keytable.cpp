@@ -6,6 +6,9 @@
 #include <array>
 
 #include "core/dispatch.h"
+#include "edit/lines.h"
+#include "edit/typing.h"
+#include "edit/wrap.h"
 #include "text/movement.h"
 
 namespace qz {
@@ -13,31 +16,31 @@ namespace qz {
 namespace {
 
 // Typing, for every character 0 to 255.
-constexpr Command kTypeCharacter = UnboundKey;
+constexpr Command kTypeCharacter = TypeCharacter;
 
 // In code order, so a lookup can search it. F1 and Alt+I are taken by the
 // key source and never reach this table.
 constexpr KeyBinding kBindings[] = {
-    {key::kBackspace, "Backspace", UnboundKey},
-    {key::kTab, "Tab", UnboundKey},
-    {key::kCtrlEnter, "Ctrl+Enter", UnboundKey},
-    {key::kEnter, "Enter", UnboundKey},
-    {key::kShiftTab, "Shift+Tab", UnboundKey},
-    {key::kAltW, "Alt+W", UnboundKey},
+    {key::kBackspace, "Backspace", BackspaceKey},
+    {key::kTab, "Tab", TabKey},
+    {key::kCtrlEnter, "Ctrl+Enter", EnterKey},
+    {key::kEnter, "Enter", EnterKey},
+    {key::kShiftTab, "Shift+Tab", BackTabKey},
+    {key::kAltW, "Alt+W", DeleteWord},
     {key::kAltE, "Alt+E", UnboundKey},
     {key::kAltR, "Alt+R", UnboundKey},
-    {key::kAltT, "Alt+T", UnboundKey},
+    {key::kAltT, "Alt+T", SwapCase},
     {key::kAltP, "Alt+P", UnboundKey},
     {key::kAltA, "Alt+A", UnboundKey},
     {key::kAltS, "Alt+S", UnboundKey},
     {key::kAltD, "Alt+D", UnboundKey},
-    {key::kAltF, "Alt+F", UnboundKey},
+    {key::kAltF, "Alt+F", FormatParagraph},
     {key::kAltG, "Alt+G", UnboundKey},
-    {key::kAltJ, "Alt+J", UnboundKey},
-    {key::kAltL, "Alt+L", UnboundKey},
+    {key::kAltJ, "Alt+J", AlignLine},
+    {key::kAltL, "Alt+L", DeleteLine},
     {key::kAltZ, "Alt+Z", AboutLine},
     {key::kAltX, "Alt+X", ExitEditor},
-    {key::kAltC, "Alt+C", UnboundKey},
+    {key::kAltC, "Alt+C", AlignLine},
     {key::kAltN, "Alt+N", UnboundKey},
     {key::kAltM, "Alt+M", UnboundKey},
     {key::kF2, "F2", UnboundKey},
@@ -57,8 +60,8 @@ constexpr KeyBinding kBindings[] = {
     {key::kEnd, "End", CursorEnd},
     {key::kDown, "Down", CursorDown},
     {key::kPgDn, "PgDn", PageDown},
-    {key::kIns, "Ins", UnboundKey},
-    {key::kDel, "Del", UnboundKey},
+    {key::kIns, "Ins", InsKey},
+    {key::kDel, "Del", DelKey},
     {key::kShiftF1, "Shift+F1", UnboundKey},
     {key::kShiftF2, "Shift+F2", UnboundKey},
     {key::kShiftF3, "Shift+F3", UnboundKey},
