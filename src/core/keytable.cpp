@@ -6,7 +6,10 @@
 #include <array>
 
 #include "core/dispatch.h"
+#include "edit/blocks.h"
+#include "edit/brackets.h"
 #include "edit/lines.h"
+#include "edit/search.h"
 #include "edit/typing.h"
 #include "edit/wrap.h"
 #include "text/movement.h"
@@ -28,28 +31,28 @@ constexpr KeyBinding kBindings[] = {
     {key::kShiftTab, "Shift+Tab", BackTabKey},
     {key::kAltW, "Alt+W", DeleteWord},
     {key::kAltE, "Alt+E", UnboundKey},
-    {key::kAltR, "Alt+R", UnboundKey},
+    {key::kAltR, "Alt+R", RepeatFindCommand},
     {key::kAltT, "Alt+T", SwapCase},
     {key::kAltP, "Alt+P", UnboundKey},
     {key::kAltA, "Alt+A", UnboundKey},
-    {key::kAltS, "Alt+S", UnboundKey},
+    {key::kAltS, "Alt+S", SavePositionCommand},
     {key::kAltD, "Alt+D", UnboundKey},
     {key::kAltF, "Alt+F", FormatParagraph},
-    {key::kAltG, "Alt+G", UnboundKey},
+    {key::kAltG, "Alt+G", GoToPositionCommand},
     {key::kAltJ, "Alt+J", AlignLine},
     {key::kAltL, "Alt+L", DeleteLine},
     {key::kAltZ, "Alt+Z", AboutLine},
     {key::kAltX, "Alt+X", ExitEditor},
     {key::kAltC, "Alt+C", AlignLine},
     {key::kAltN, "Alt+N", UnboundKey},
-    {key::kAltM, "Alt+M", UnboundKey},
+    {key::kAltM, "Alt+M", MatchBracketCommand},
     {key::kF2, "F2", UnboundKey},
     {key::kF3, "F3", UnboundKey},
-    {key::kF4, "F4", UnboundKey},
-    {key::kF5, "F5", UnboundKey},
-    {key::kF6, "F6", UnboundKey},
-    {key::kF7, "F7", UnboundKey},
-    {key::kF8, "F8", UnboundKey},
+    {key::kF4, "F4", FindCommand},
+    {key::kF5, "F5", SetMarkCommand},
+    {key::kF6, "F6", CutCommand},
+    {key::kF7, "F7", CopyCommand},
+    {key::kF8, "F8", PasteCommand},
     {key::kF9, "F9", UnboundKey},
     {key::kF10, "F10", UnboundKey},
     {key::kHome, "Home", CursorHome},
@@ -65,10 +68,10 @@ constexpr KeyBinding kBindings[] = {
     {key::kShiftF1, "Shift+F1", UnboundKey},
     {key::kShiftF2, "Shift+F2", UnboundKey},
     {key::kShiftF3, "Shift+F3", UnboundKey},
-    {key::kShiftF4, "Shift+F4", UnboundKey},
-    {key::kShiftF5, "Shift+F5", UnboundKey},
-    {key::kShiftF6, "Shift+F6", UnboundKey},
-    {key::kShiftF7, "Shift+F7", UnboundKey},
+    {key::kShiftF4, "Shift+F4", ReplaceCommand},
+    {key::kShiftF5, "Shift+F5", EraseMarkCommand},
+    {key::kShiftF6, "Shift+F6", DeleteBlockCommand},
+    {key::kShiftF7, "Shift+F7", CompareBlockCommand},
     {key::kShiftF8, "Shift+F8", UnboundKey},
     {key::kShiftF9, "Shift+F9", UnboundKey},
     {key::kCtrlLeft, "Ctrl+Left", CursorWordLeft},
