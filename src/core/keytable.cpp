@@ -6,6 +6,9 @@
 #include <array>
 
 #include "core/dispatch.h"
+#include "print/print.h"
+#include "screens/shell.h"
+#include "text/windows.h"
 
 namespace qz {
 
@@ -23,11 +26,11 @@ constexpr KeyBinding kBindings[] = {
     {key::kEnter, "Enter", UnboundKey},
     {key::kShiftTab, "Shift+Tab", UnboundKey},
     {key::kAltW, "Alt+W", UnboundKey},
-    {key::kAltE, "Alt+E", UnboundKey},
+    {key::kAltE, "Alt+E", EjectPage},
     {key::kAltR, "Alt+R", UnboundKey},
     {key::kAltT, "Alt+T", UnboundKey},
-    {key::kAltP, "Alt+P", UnboundKey},
-    {key::kAltA, "Alt+A", UnboundKey},
+    {key::kAltP, "Alt+P", PrintFile},
+    {key::kAltA, "Alt+A", WindowA},
     {key::kAltS, "Alt+S", UnboundKey},
     {key::kAltD, "Alt+D", UnboundKey},
     {key::kAltF, "Alt+F", UnboundKey},
@@ -46,8 +49,8 @@ constexpr KeyBinding kBindings[] = {
     {key::kF6, "F6", UnboundKey},
     {key::kF7, "F7", UnboundKey},
     {key::kF8, "F8", UnboundKey},
-    {key::kF9, "F9", UnboundKey},
-    {key::kF10, "F10", UnboundKey},
+    {key::kF9, "F9", NextWindow},
+    {key::kF10, "F10", DosShell},
     {key::kHome, "Home", UnboundKey},
     {key::kUp, "Up", UnboundKey},
     {key::kPgUp, "PgUp", UnboundKey},
@@ -65,8 +68,8 @@ constexpr KeyBinding kBindings[] = {
     {key::kShiftF5, "Shift+F5", UnboundKey},
     {key::kShiftF6, "Shift+F6", UnboundKey},
     {key::kShiftF7, "Shift+F7", UnboundKey},
-    {key::kShiftF8, "Shift+F8", UnboundKey},
-    {key::kShiftF9, "Shift+F9", UnboundKey},
+    {key::kShiftF8, "Shift+F8", PrintBlock},
+    {key::kShiftF9, "Shift+F9", PreviousWindow},
     {key::kCtrlLeft, "Ctrl+Left", UnboundKey},
     {key::kCtrlRight, "Ctrl+Right", UnboundKey},
     {key::kCtrlEnd, "Ctrl+End", UnboundKey},
