@@ -12,7 +12,10 @@
 #include "edit/search.h"
 #include "edit/typing.h"
 #include "edit/wrap.h"
+#include "print/print.h"
+#include "screens/shell.h"
 #include "text/movement.h"
+#include "text/windows.h"
 
 namespace qz {
 
@@ -30,11 +33,11 @@ constexpr KeyBinding kBindings[] = {
     {key::kEnter, "Enter", EnterKey},
     {key::kShiftTab, "Shift+Tab", BackTabKey},
     {key::kAltW, "Alt+W", DeleteWord},
-    {key::kAltE, "Alt+E", UnboundKey},
+    {key::kAltE, "Alt+E", EjectPage},
     {key::kAltR, "Alt+R", RepeatFindCommand},
     {key::kAltT, "Alt+T", SwapCase},
-    {key::kAltP, "Alt+P", UnboundKey},
-    {key::kAltA, "Alt+A", UnboundKey},
+    {key::kAltP, "Alt+P", PrintFile},
+    {key::kAltA, "Alt+A", WindowA},
     {key::kAltS, "Alt+S", SavePositionCommand},
     {key::kAltD, "Alt+D", UnboundKey},
     {key::kAltF, "Alt+F", FormatParagraph},
@@ -53,8 +56,8 @@ constexpr KeyBinding kBindings[] = {
     {key::kF6, "F6", CutCommand},
     {key::kF7, "F7", CopyCommand},
     {key::kF8, "F8", PasteCommand},
-    {key::kF9, "F9", UnboundKey},
-    {key::kF10, "F10", UnboundKey},
+    {key::kF9, "F9", NextWindow},
+    {key::kF10, "F10", DosShell},
     {key::kHome, "Home", CursorHome},
     {key::kUp, "Up", CursorUp},
     {key::kPgUp, "PgUp", PageUp},
@@ -72,8 +75,8 @@ constexpr KeyBinding kBindings[] = {
     {key::kShiftF5, "Shift+F5", EraseMarkCommand},
     {key::kShiftF6, "Shift+F6", DeleteBlockCommand},
     {key::kShiftF7, "Shift+F7", CompareBlockCommand},
-    {key::kShiftF8, "Shift+F8", UnboundKey},
-    {key::kShiftF9, "Shift+F9", UnboundKey},
+    {key::kShiftF8, "Shift+F8", PrintBlock},
+    {key::kShiftF9, "Shift+F9", PreviousWindow},
     {key::kCtrlLeft, "Ctrl+Left", CursorWordLeft},
     {key::kCtrlRight, "Ctrl+Right", CursorWordRight},
     {key::kCtrlEnd, "Ctrl+End", ScreenBottom},
