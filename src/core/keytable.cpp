@@ -6,6 +6,8 @@
 #include <array>
 
 #include "core/dispatch.h"
+#include "files/setup.h"
+#include "macros/macros.h"
 
 namespace qz {
 
@@ -29,7 +31,7 @@ constexpr KeyBinding kBindings[] = {
     {key::kAltP, "Alt+P", UnboundKey},
     {key::kAltA, "Alt+A", UnboundKey},
     {key::kAltS, "Alt+S", UnboundKey},
-    {key::kAltD, "Alt+D", UnboundKey},
+    {key::kAltD, "Alt+D", DefineMacro},
     {key::kAltF, "Alt+F", UnboundKey},
     {key::kAltG, "Alt+G", UnboundKey},
     {key::kAltJ, "Alt+J", UnboundKey},
@@ -58,7 +60,7 @@ constexpr KeyBinding kBindings[] = {
     {key::kPgDn, "PgDn", UnboundKey},
     {key::kIns, "Ins", UnboundKey},
     {key::kDel, "Del", UnboundKey},
-    {key::kShiftF1, "Shift+F1", UnboundKey},
+    {key::kShiftF1, "Shift+F1", SetupMenu},
     {key::kShiftF2, "Shift+F2", UnboundKey},
     {key::kShiftF3, "Shift+F3", UnboundKey},
     {key::kShiftF4, "Shift+F4", UnboundKey},
@@ -72,16 +74,16 @@ constexpr KeyBinding kBindings[] = {
     {key::kCtrlEnd, "Ctrl+End", UnboundKey},
     {key::kCtrlPgDn, "Ctrl+PgDn", UnboundKey},
     {key::kCtrlHome, "Ctrl+Home", UnboundKey},
-    {key::kAlt1, "Alt+1", UnboundKey},
-    {key::kAlt1 + 1, "Alt+2", UnboundKey},
-    {key::kAlt1 + 2, "Alt+3", UnboundKey},
-    {key::kAlt1 + 3, "Alt+4", UnboundKey},
-    {key::kAlt1 + 4, "Alt+5", UnboundKey},
-    {key::kAlt1 + 5, "Alt+6", UnboundKey},
-    {key::kAlt1 + 6, "Alt+7", UnboundKey},
-    {key::kAlt1 + 7, "Alt+8", UnboundKey},
-    {key::kAlt1 + 8, "Alt+9", UnboundKey},
-    {key::kAlt1 + 9, "Alt+0", UnboundKey},
+    {key::kAlt1, "Alt+1", PlayMacro},
+    {key::kAlt1 + 1, "Alt+2", PlayMacro},
+    {key::kAlt1 + 2, "Alt+3", PlayMacro},
+    {key::kAlt1 + 3, "Alt+4", PlayMacro},
+    {key::kAlt1 + 4, "Alt+5", PlayMacro},
+    {key::kAlt1 + 5, "Alt+6", PlayMacro},
+    {key::kAlt1 + 6, "Alt+7", PlayMacro},
+    {key::kAlt1 + 7, "Alt+8", PlayMacro},
+    {key::kAlt1 + 8, "Alt+9", PlayMacro},
+    {key::kAlt1 + 9, "Alt+0", PlayMacro},
     {key::kCtrlPgUp, "Ctrl+PgUp", UnboundKey},
 };
 
