@@ -12,6 +12,8 @@
 #include "edit/search.h"
 #include "edit/typing.h"
 #include "edit/wrap.h"
+#include "files/setup.h"
+#include "macros/macros.h"
 #include "print/print.h"
 #include "screens/shell.h"
 #include "text/movement.h"
@@ -39,7 +41,7 @@ constexpr KeyBinding kBindings[] = {
     {key::kAltP, "Alt+P", PrintFile},
     {key::kAltA, "Alt+A", WindowA},
     {key::kAltS, "Alt+S", SavePositionCommand},
-    {key::kAltD, "Alt+D", UnboundKey},
+    {key::kAltD, "Alt+D", DefineMacro},
     {key::kAltF, "Alt+F", FormatParagraph},
     {key::kAltG, "Alt+G", GoToPositionCommand},
     {key::kAltJ, "Alt+J", AlignLine},
@@ -68,7 +70,7 @@ constexpr KeyBinding kBindings[] = {
     {key::kPgDn, "PgDn", PageDown},
     {key::kIns, "Ins", InsKey},
     {key::kDel, "Del", DelKey},
-    {key::kShiftF1, "Shift+F1", UnboundKey},
+    {key::kShiftF1, "Shift+F1", SetupMenu},
     {key::kShiftF2, "Shift+F2", UnboundKey},
     {key::kShiftF3, "Shift+F3", UnboundKey},
     {key::kShiftF4, "Shift+F4", ReplaceCommand},
@@ -82,16 +84,16 @@ constexpr KeyBinding kBindings[] = {
     {key::kCtrlEnd, "Ctrl+End", ScreenBottom},
     {key::kCtrlPgDn, "Ctrl+PgDn", TextEnd},
     {key::kCtrlHome, "Ctrl+Home", ScreenTop},
-    {key::kAlt1, "Alt+1", UnboundKey},
-    {key::kAlt1 + 1, "Alt+2", UnboundKey},
-    {key::kAlt1 + 2, "Alt+3", UnboundKey},
-    {key::kAlt1 + 3, "Alt+4", UnboundKey},
-    {key::kAlt1 + 4, "Alt+5", UnboundKey},
-    {key::kAlt1 + 5, "Alt+6", UnboundKey},
-    {key::kAlt1 + 6, "Alt+7", UnboundKey},
-    {key::kAlt1 + 7, "Alt+8", UnboundKey},
-    {key::kAlt1 + 8, "Alt+9", UnboundKey},
-    {key::kAlt1 + 9, "Alt+0", UnboundKey},
+    {key::kAlt1, "Alt+1", PlayMacro},
+    {key::kAlt1 + 1, "Alt+2", PlayMacro},
+    {key::kAlt1 + 2, "Alt+3", PlayMacro},
+    {key::kAlt1 + 3, "Alt+4", PlayMacro},
+    {key::kAlt1 + 4, "Alt+5", PlayMacro},
+    {key::kAlt1 + 5, "Alt+6", PlayMacro},
+    {key::kAlt1 + 6, "Alt+7", PlayMacro},
+    {key::kAlt1 + 7, "Alt+8", PlayMacro},
+    {key::kAlt1 + 8, "Alt+9", PlayMacro},
+    {key::kAlt1 + 9, "Alt+0", PlayMacro},
     {key::kCtrlPgUp, "Ctrl+PgUp", TextStart},
 };
 
