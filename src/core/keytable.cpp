@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/dispatch.h"
+#include "files/file_commands.h"
 
 namespace qz {
 
@@ -37,10 +38,10 @@ constexpr KeyBinding kBindings[] = {
     {key::kAltZ, "Alt+Z", AboutLine},
     {key::kAltX, "Alt+X", ExitEditor},
     {key::kAltC, "Alt+C", UnboundKey},
-    {key::kAltN, "Alt+N", UnboundKey},
+    {key::kAltN, "Alt+N", NewTextCommand},
     {key::kAltM, "Alt+M", UnboundKey},
-    {key::kF2, "F2", UnboundKey},
-    {key::kF3, "F3", UnboundKey},
+    {key::kF2, "F2", SaveCommand},
+    {key::kF3, "F3", LoadCommand},
     {key::kF4, "F4", UnboundKey},
     {key::kF5, "F5", UnboundKey},
     {key::kF6, "F6", UnboundKey},
@@ -59,8 +60,8 @@ constexpr KeyBinding kBindings[] = {
     {key::kIns, "Ins", UnboundKey},
     {key::kDel, "Del", UnboundKey},
     {key::kShiftF1, "Shift+F1", UnboundKey},
-    {key::kShiftF2, "Shift+F2", UnboundKey},
-    {key::kShiftF3, "Shift+F3", UnboundKey},
+    {key::kShiftF2, "Shift+F2", SaveAsCommand},
+    {key::kShiftF3, "Shift+F3", InsertFileCommand},
     {key::kShiftF4, "Shift+F4", UnboundKey},
     {key::kShiftF5, "Shift+F5", UnboundKey},
     {key::kShiftF6, "Shift+F6", UnboundKey},
