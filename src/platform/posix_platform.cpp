@@ -139,14 +139,20 @@ FileHandle PosixPlatform::createFile(const std::string& path) {
 }
 
 size_t PosixPlatform::readFile(FileHandle file, uint8_t* buffer, size_t count) {
-  if (failInjected(FileOp::Read)) return 0;
+  // EIO on input is a read fault, not the write fault of the table.
+  auto fail = [this](int error) {
+    recordError(error == EIO ? dos::kDiskReadError : DosCodeForFileErrno(error));
+  };
+  if (int error = injectedError(FileOp::Read)) {
+    fail(error);
+    return 0;
+  }
   size_t done = 0;
   while (done < count) {
     ssize_t n = ::read(file, buffer + done, count - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      // EIO on input is a read fault, not the write fault of the table.
-      recordError(errno == EIO ? dos::kDiskReadError : DosCodeForFileErrno(errno));
+      fail(errno);
       break;
     }
     if (n == 0) break;
