@@ -148,6 +148,7 @@ TEST_F(SetupTest, WordWrapRefusesThreeHundredAndTakesSeventyTwo) {
   Menu({"E", "W", "300", "Enter", "72", "Enter"});
   EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{110, 100}}));
   EXPECT_EQ(s.ed.settings.wrapLength, 72);
+  EXPECT_EQ(s.Row(25).substr(56, 4), "Wrap");
 }
 
 TEST_F(SetupTest, EscAnywhereChangesNothing) {
@@ -237,7 +238,7 @@ TEST_F(SetupTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
   Menu({"S", "Y", "Esc"});
   EXPECT_EQ(s.ed.lastIoResult, 101);  // "Disk write error"
   EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
-  EXPECT_EQ(s.RowTrimmed(25), "");  // and no confirmation
+  EXPECT_EQ(s.RowTrimmed(25).find("Setup saved"), std::string::npos);
   EXPECT_EQ(s.ReadFile("QZ.CFG"), "old");
   EXPECT_FALSE(s.Exists("QZ.CFG.new"));
 }
