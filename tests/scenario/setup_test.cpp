@@ -232,15 +232,31 @@ TEST_F(SetupTest, AnsweringNoWritesNothing) {
   EXPECT_FALSE(s.Exists("QZ.CFG.new"));
 }
 
-TEST_F(SetupTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
-  s.WriteFile("QZ.CFG", "old");
-  s.platform.failFileOp(FileOp::Write, ENOSPC);
-  Menu({"S", "Y", "Esc"});
-  EXPECT_EQ(s.ed.lastIoResult, 101);  // "Disk write error"
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
-  EXPECT_EQ(s.RowTrimmed(25).find("Setup saved"), std::string::npos);
-  EXPECT_EQ(s.ReadFile("QZ.CFG"), "old");
-  EXPECT_FALSE(s.Exists("QZ.CFG.new"));
+// Whichever step fails, the failure is reported, no confirmation shows,
+// the old QZ.CFG is left as it was and no temporary file stays behind.
+TEST(SetupSaveTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
+  struct Case {
+    FileOp op;
+    int error;
+    uint8_t code;
+  };
+  const Case cases[] = {{FileOp::Create, EACCES, 5},
+                        {FileOp::Write, ENOSPC, 101},
+                        {FileOp::Sync, EIO, 160},
+                        {FileOp::Rename, EACCES, 5}};
+  for (const Case& c : cases) {
+    Scenario s;
+    s.Start();
+    s.WriteFile("QZ.CFG", "old");
+    s.platform.failFileOp(c.op, c.error);
+    s.Keys({"Shift+F1", "S", "Y", "Esc"});
+    s.Run();
+    EXPECT_EQ(s.ed.lastIoResult, c.code) << c.error;
+    EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
+    EXPECT_EQ(s.RowTrimmed(25).find("Setup saved"), std::string::npos);
+    EXPECT_EQ(s.ReadFile("QZ.CFG"), "old");
+    EXPECT_FALSE(s.Exists("QZ.CFG.new")) << c.error;
+  }
 }
 
 }  // namespace
