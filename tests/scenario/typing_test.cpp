@@ -193,7 +193,7 @@ TEST_P(FullBufferTest, ReportsNotEnoughMemoryAndChangesNothing) {
   s.Keys({GetParam()});
   s.Run();  // ends in the error's wait for Esc
   EXPECT_EQ(s.RowTrimmed(25), "Not enough memory (press Esc)");
-  EXPECT_EQ(s.TextWithCursor(), full);
+  EXPECT_TRUE(s.TextWithCursor() == full);  // not printed: 65,533 bytes
   EXPECT_FALSE(s.Win().changed);
   EXPECT_EQ(CheckWindow(s.ed, 1), "");
 }
