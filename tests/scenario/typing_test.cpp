@@ -2,6 +2,7 @@
 // Shift+Tab, Ins, Del and Backspace, and a full text buffer.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,52 @@ TEST(TypingTest, DefaultSettingsIndentAndJoin) {
   s.Run();
   EXPECT_EQ(s.TextWithCursor(), "  one\r\n  two!{|}");
   EXPECT_FALSE(s.ed.settings.insertMode);
+}
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+  return out;
+}
+
+// Random texts of CR LF pairs, lone CRs and LFs, blanks and punctuation,
+// random settings and random editing keys: every window invariant holds
+// after every key.
+TEST(TypingPropertyTest, RandomEditsKeepTheWindowValid) {
+  std::mt19937 rng(4711);
+  const char alphabet[] = {'a', 'b', ' ', ' ', ',', '\t', '\r', '\n'};
+  const char* keys[] = {"x",     "y",     " ",         ",",         "Ctrl+M", "Ctrl+J",
+                        "Enter", "Tab",   "Shift+Tab", "Backspace", "Del",    "Ins",
+                        "Alt+F", "Alt+J", "Alt+C",     "Alt+L",     "Alt+W",  "Alt+T"};
+  const uint16_t wraps[] = {0, 4, 8, 20};
+  const uint16_t tabs[] = {0, 3, 8};
+  for (int round = 0; round < 400; ++round) {
+    Scenario s;
+    s.Start();
+    s.ed.settings.bell = false;
+    s.ed.settings.wrapLength = wraps[rng() % 4];
+    s.ed.settings.tabSpacing = tabs[rng() % 3];
+    s.ed.settings.autoIndent = rng() % 2 == 0;
+    s.ed.settings.insertMode = rng() % 4 != 0;
+    std::string text;
+    int length = static_cast<int>(rng() % 30);
+    for (int i = 0; i < length; ++i)
+      text += rng() % 4 == 0 ? std::string("\r\n") : std::string(1, alphabet[rng() % 8]);
+    // The cursor never starts on the LF of a pair.
+    size_t at = rng() % (text.size() + 1);
+    if (at > 0 && at < text.size() && text[at - 1] == '\r' && text[at] == '\n') ++at;
+    std::string marked = text.substr(0, at) + "{|}" + text.substr(at);
+    if (rng() % 2 == 0) marked.insert(rng() % 3 == 0 ? 0 : marked.size(), "{^}");
+    s.SetText(marked);
+    std::string pressed;
+    for (int k = 0; k < 12; ++k) {
+      const char* key = keys[rng() % (sizeof keys / sizeof keys[0])];
+      pressed += std::string(key) + " ";
+      s.Keys({key, "Esc"});  // Esc answers any error
+    }
+    SCOPED_TRACE("text \"" + Escaped(marked) + "\" keys " + pressed);
+    s.Run();
+  }
 }
 
 // A text of 65,533 bytes has no room for one more.

@@ -2,6 +2,7 @@
 // their refusal when word wrap is off.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Alt+J"},
                  "{|}abcdefghijkl"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What layout may change: blanks and line ends. Everything else stays, in
+// its order.
+std::string Printing(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' && c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+TEST(LayoutPropertyTest, FormattingKeepsEveryOtherByteInOrder) {
+  std::mt19937 rng(2024);
+  const char* alphabet[] = {"ab", "cde", "fghijk", " ", " ", ",", "\t", "\r\n", "\r\n", "\r"};
+  const char* keys[] = {"Alt+F", "Alt+J", "Alt+C"};
+  for (int round = 0; round < 300; ++round) {
+    Scenario s;
+    s.Start();
+    s.ed.settings.wrapLength = static_cast<uint16_t>(3 + rng() % 25);
+    s.ed.settings.autoIndent = rng() % 2 == 0;
+    std::string text;
+    int pieces = static_cast<int>(rng() % 30);
+    for (int i = 0; i < pieces; ++i) text += alphabet[rng() % 10];
+    size_t at = rng() % (text.size() + 1);
+    if (at > 0 && at < text.size() && text[at - 1] == '\r' && text[at] == '\n') ++at;
+    s.SetText(text.substr(0, at) + "{|}" + text.substr(at));
+    const char* key = keys[rng() % 3];
+    s.Keys({key, key});
+    s.Run();
+    EXPECT_EQ(Printing(s.Text()), Printing(text))
+        << key << " on " << ::testing::PrintToString(text);
+  }
+}
 
 TEST(WrapOffTest, FormatJustifyAndCentreRefuse) {
   for (const char* key : {"Alt+F", "Alt+J", "Alt+C"}) {
