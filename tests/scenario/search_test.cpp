@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"IFoldsTheText", "{|}x ABC", {"abc"}, "i", "x {|}ABC"},
         FindCase{"IFoldsTheFindText", "{|}x abc", {"ABC"}, "I", "x {|}abc"},
         FindCase{"IFoldsBackward", "x aBc{|}", {"AbC"}, "IR", "x {|}aBc"},
+        FindCase{"IFoldsOnlyLetters", "{|}x {", {"["}, "I", ""},
         // CP437: 82h is e acute, 90h E acute.
         FindCase{"IKeepsAccentsApart", "{|}x \x82", {"\u00C9"}, "I", ""},
         FindCase{"IMatchesAnAccentItself", "{|}x \x82", {"\u00E9"}, "I", "x {|}\x82"},
