@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,9 @@ class PosixPlatform : public Platform {
 
   uint8_t ioResult_ = 0;
   size_t memoryFree_;
+  // The blocks handed out; what the editor keeps for the whole run is freed
+  // with the platform.
+  std::map<uint8_t*, std::unique_ptr<uint8_t[]>> blocks_;
   std::vector<DirEntry> search_;
   size_t searchNext_ = 0;
 };

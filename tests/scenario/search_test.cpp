@@ -176,7 +176,10 @@ TEST_P(ReplaceTest, ReplacesAndLeavesTheCursorOnTheLastReplacement) {
   Queue(s, c.keys);
   s.Run();
   EXPECT_EQ(s.TextWithCursor(), c.after);
-  EXPECT_EQ(s.RowTrimmed(25), c.message);
+  if (*c.message == '\0')  // no count to show: the status line is back
+    EXPECT_TRUE(s.Row(25).starts_with("A  L ")) << s.Row(25);
+  else
+    EXPECT_EQ(s.RowTrimmed(25), c.message);
   EXPECT_EQ(s.Win().blockMark, 0);
 }
 
