@@ -79,10 +79,9 @@ TEST(PositionStackTest, TenPositionsComeBackInReverseOrder) {
   Scenario s;
   s.Start();
   s.SetText("{|}" + std::string(12, 'x'));
-  // Saves offsets 2 to 11, each reached with a find.
-  s.Keys({"F4", "x", "Enter", "Enter", "Alt+S"});
-  for (int i = 0; i < 9; ++i) s.Keys({"Alt+R", "Alt+S"});
-  s.Keys({"Alt+R", "Alt+S", "Esc"});  // the eleventh, from offset 12
+  // Saves offsets 2 to 11.
+  for (int i = 0; i < 10; ++i) s.Keys({"Right", "Alt+S"});
+  s.Keys({"Right", "Alt+S", "Esc"});  // the eleventh, from offset 12
   s.Run();
   ASSERT_EQ(s.Win().positionCount, 10);
   EXPECT_EQ(s.platform.tones().size(), 1u);
@@ -109,16 +108,13 @@ TEST(PositionStackTest, FullAndEmptyStacksAreReported) {
   EXPECT_EQ(s.platform.tones().size(), 1u);
 }
 
-TEST(PositionStackTest, ASavedPositionStaysOnItsCharacter) {
+TEST(PositionStackTest, TextTypedInFrontDoesNotSpoilASavedPosition) {
   Scenario s;
   s.Start();
   s.SetText("(x)\r\nkeep {|}this");
-  s.ed.pasteLength = 6;
-  std::copy_n("new\r\n ", 6, s.ed.pasteBuffer);
-  // Save, go back to the bracket, paste in front, return.
-  s.Keys({"Alt+S", "F4", "(", "Enter", "R", "Enter", "F8", "Alt+G"});
+  s.Keys({"Alt+S", "Ctrl+PgUp", "new", "Enter", "Right", "Del", "Alt+G"});
   s.Run();
-  EXPECT_EQ(s.TextWithCursor(), "new\r\n (x)\r\nkeep {|}this");
+  EXPECT_EQ(s.TextWithCursor(), "new\r\n()\r\nkeep {|}this");
   EXPECT_EQ(s.Win().cursor.line, 3);
 }
 
@@ -138,16 +134,13 @@ TEST(PositionStackTest, EachWindowKeepsItsOwnStack) {
   s.Start();
   ASSERT_GE(s.ed.windowCount, 2);
   s.SetText("one {|}two");
-  s.Keys({"Alt+S"});
+  s.Keys({"Alt+S", "F9"});
   s.Run();
-  s.ed.currentWindow = 2;
   s.SetText("{|}three");
   s.Keys({"Alt+G", "Esc", "Alt+S"});
   s.Run();
   EXPECT_EQ(s.platform.tones().size(), 1u) << "window 2 starts empty";
-  s.ed.currentWindow = 1;
-  s.SetText("{|}one two");
-  s.Keys({"Alt+G"});
+  s.Keys({"Alt+A", "Ctrl+PgUp", "Alt+G"});
   s.Run();
   EXPECT_EQ(s.TextWithCursor(), "one {|}two");
   EXPECT_EQ(Window(s.ed, 2).positionCount, 1);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "console/refresh.h"
 #include "core/startup.h"
 #include "edit/search.h"
 #include "support/scenario.h"
@@ -233,6 +234,12 @@ TEST(ReplaceTest, TheQuestionShowsTheMatchAsTheBlock) {
   s.Run();  // stops at the question
   EXPECT_EQ(s.RowTrimmed(25), "Y = replace   N = do not replace");
   EXPECT_EQ(s.TextWithCursor(), "x {|}ab{^}c");
+  // The screen was drawn for the question, the match highlighted.
+  const uint8_t plain = s.platform.attrAt(1, 1);
+  EXPECT_EQ(s.RowTrimmed(1), "x abc");
+  EXPECT_NE(s.platform.attrAt(3, 1), plain);
+  EXPECT_NE(s.platform.attrAt(4, 1), plain);
+  EXPECT_EQ(s.platform.attrAt(5, 1), plain);
 }
 
 TEST(ReplaceTest, AReplacementThatNoLongerFitsEndsTheLoop) {
@@ -286,20 +293,23 @@ TEST(ReplaceTest, TheSearchTextsAreSharedByTheWindows) {
   s.Start();
   ASSERT_GE(s.ed.windowCount, 2);
   s.SetText("{|}x a");
-  s.Keys({"Shift+F4", "a", "Enter", "b", "Enter", "N", "Enter"});
+  s.Keys({"Shift+F4", "a", "Enter", "b", "Enter", "N", "Enter", "F9"});
   s.Run();
-  s.ed.currentWindow = 2;
   s.SetText("{|}y a a");
   s.Keys({"Alt+R"});
   s.Run();
   EXPECT_EQ(s.Text(), "y b b");
 }
 
-// Records row 25 every time the editor writes to the screen.
+// Records rows 1 and 25 every time the editor writes to the screen.
 class RowRecorder : public HeadlessPlatform {
  public:
-  void videoChanged() override { rows.push_back(rowText(25)); }
+  void videoChanged() override {
+    rows.push_back(rowText(25));
+    textRows.push_back(rowText(1));
+  }
   std::vector<std::string> rows;
+  std::vector<std::string> textRows;
 };
 
 TEST(ReplaceTest, WithoutQuestionsTheCountRunsOnTheMessageLine) {
@@ -315,9 +325,13 @@ TEST(ReplaceTest, WithoutQuestionsTheCountRunsOnTheMessageLine) {
   ed.replaceText = "ee";
   ed.noQuery = true;
   ed.findMode = 2;
+  RefreshScreen(ed);
+  const std::string shown = platform.rowText(1);
   platform.rows.clear();
+  platform.textRows.clear();
   KeyCode key = key::kAltR;
   RepeatFindCommand(ed, key);
+  for (const std::string& row : platform.textRows) EXPECT_EQ(row, shown) << "redrawn";
   std::vector<std::string> counts;
   for (std::string row : platform.rows) {
     while (!row.empty() && row.back() == ' ') row.pop_back();
