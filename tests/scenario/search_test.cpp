@@ -83,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"b", "Ctrl+Enter", "c"},
                  "",
                  "x\r\na{|}b\r\ncd"},
+        // A lone LF is a character; the LF of a CR LF pair is half a line
+        // break and no place for the cursor.
+        FindCase{"LoneLineFeed", "{|}a\r\nb\nc", {"Ctrl+J"}, "", "a\r\nb{|}\nc"},
+        FindCase{"NeverInsideALineBreak", "a\r\nb{|}", {"Ctrl+J"}, "R", ""},
         FindCase{"LongestFindText",
                  "{|}x" + std::string(256, 'q'),
                  {std::string(255, 'q')},
