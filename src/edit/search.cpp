@@ -29,9 +29,11 @@ Byte Fold(const Editor& ed, Byte c) {
 
 // All of s (already folded) equals the text from `at` on. A match must lie
 // wholly inside the text: it may never take in the end mark or the stale
-// bytes behind it.
+// bytes behind it. Nor may it start on the LF of a CR LF pair, which would
+// leave the cursor inside a line break.
 bool MatchesAt(const Editor& ed, const EditWindow& w, const std::string& s, Offset at) {
   if (at < 1 || static_cast<size_t>(at) + s.size() > w.textEnd) return false;
+  if (at > 1 && w.at(at) == kLF && w.at(static_cast<Offset>(at - 1)) == kCR) return false;
   for (size_t k = 0; k < s.size(); ++k)
     if (Fold(ed, w.at(static_cast<Offset>(at + k))) != static_cast<Byte>(s[k])) return false;
   return true;
