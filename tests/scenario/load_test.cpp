@@ -47,7 +47,7 @@ TEST_P(LoadBytesTest, TakesTheBytesUpToTheFirstCtrlZ) {
   // Silent: no error, and the message line gives way to the status line.
   EXPECT_TRUE(s.platform.tones().empty());
   EXPECT_TRUE(s.ed.statusLineOn);
-  EXPECT_EQ(s.RowTrimmed(25), "");
+  EXPECT_TRUE(s.Row(25).starts_with("A  L ")) << s.Row(25);  // the status line, no message
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadBytesTest,
@@ -125,7 +125,7 @@ TEST_P(LoadRefusedTest, LeavesTheWindowEmptyNamedAndUnchanged) {
   EXPECT_EQ(s.Text(), "");
   EXPECT_EQ(s.Win().fileName, s.Path(GetParam().name));
   EXPECT_FALSE(s.Win().changed);
-  EXPECT_EQ(s.RowTrimmed(25), "");
+  EXPECT_TRUE(s.Row(25).starts_with("A  L ")) << s.Row(25);  // the status line, no message
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LoadRefusedTest,
@@ -335,7 +335,7 @@ TEST(InsertFileTest, AnEmptiedFieldInsertsNothingAndShowsNothing) {
   EXPECT_EQ(s.Text(), "text");
   EXPECT_FALSE(s.Win().changed);
   EXPECT_TRUE(s.platform.tones().empty());
-  EXPECT_EQ(s.RowTrimmed(25), "");
+  EXPECT_TRUE(s.Row(25).starts_with("A  L ")) << s.Row(25);  // the status line, no message
 }
 
 TEST(InsertFileTest, AFullTextTakesNothingAndSaysSo) {
