@@ -52,6 +52,7 @@ void DeleteWord(Editor& ed, KeyCode&) {
   }
   // 3.
   DeleteText(ed, w.cursor.offset, static_cast<Offset>(q.offset - w.cursor.offset));
+  StepOffPairLf(ed, w.cursor);
 }
 
 void SwapCase(Editor& ed, KeyCode&) {

@@ -150,6 +150,7 @@ void AlignLine(Editor& ed, KeyCode& key) {
   k = 0;
   while (w.at(static_cast<Offset>(w.cursor.offset + k)) == ' ') ++k;
   DeleteText(ed, w.cursor.offset, k);
+  StepOffPairLf(ed, w.cursor);
   length = static_cast<uint16_t>(length - k);
   // 4.
   uint16_t room = length < wrap ? static_cast<uint16_t>(wrap - length) : 0;
