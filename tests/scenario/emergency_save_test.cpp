@@ -44,6 +44,8 @@ int Mode(const std::string& path) {
 class EmergencySaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The last place of all stays inside the test's directory too.
+    s.platform.setEnvironment("TMPDIR", s.dir);
     s.Start();
     ArmEmergencySave(s.ed);
   }
@@ -142,6 +144,7 @@ TEST(EmergencySaveWaitTest, AtAQuestionOrAnErrorTheTextIsSavedAsItStands) {
   // for Esc on error 5.
   for (const char* key : {"Alt+X", "Shift+F8"}) {
     Scenario t;
+    t.platform.setEnvironment("TMPDIR", t.dir);
     t.Start();
     ArmEmergencySave(t.ed);
     Fill(t, 1, t.Path("q.txt"), std::string("at ") + key);
