@@ -235,13 +235,12 @@ void TerminalPlatform::endAtOnce() {
   // that is dead or frozen before they are safe.
   char report[16384];
   size_t n = runEmergencySave(report, sizeof report);
-  if (taken_ && !released_) giveBackTerminal();
-  DisarmTerminalRestore();
-  for (size_t done = 0; done < n;) {
-    ssize_t w = ::write(STDERR_FILENO, report + done, n - done);
-    if (w <= 0) break;
-    done += static_cast<size_t>(w);
+  if (taken_ && !released_) {
+    tty_.write(LeaveSequence(modes_));
+    tty_.restore(false);
   }
+  DisarmTerminalRestore();
+  WriteReport(report, n);
   ::_exit(1);
 }
 

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 
+#include "platform/terminal/signals.h"
+
 namespace qz {
 
 std::string EntrySequence(const TerminalModes& modes) {
@@ -47,7 +49,16 @@ std::string LeaveSequence(const TerminalModes& modes) {
 bool Tty::open(int in, int out) {
   in_ = in;
   out_ = out;
-  return ::tcgetattr(in_, &original_) == 0;
+  if (::tcgetattr(in_, &original_) != 0) return false;
+  // Output goes through a description of its own that never blocks, so a
+  // terminal that takes nothing is waited for where a hang-up gets through;
+  // the shell's own description stays as it was.
+  char name[256];
+  if (::ttyname_r(out, name, sizeof name) == 0) {
+    int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) out_ = fd;
+  }
+  return true;
 }
 
 void Tty::makeRaw() {
@@ -58,8 +69,8 @@ void Tty::makeRaw() {
   ::tcsetattr(in_, TCSAFLUSH, &raw);
 }
 
-void Tty::restore() {
-  ::tcsetattr(in_, TCSADRAIN, &original_);
+void Tty::restore(bool drain) {
+  ::tcsetattr(in_, drain ? TCSADRAIN : TCSANOW, &original_);
 }
 
 bool Tty::write(std::string_view bytes) {
@@ -70,7 +81,12 @@ bool Tty::write(std::string_view bytes) {
       done += static_cast<size_t>(n);
     } else if (n < 0 && errno == EAGAIN) {
       pollfd p{out_, POLLOUT, 0};
-      ::poll(&p, 1, 100);
+      // Once a hang-up has come, a terminal that takes nothing is given up.
+      if (HangUpSignal() != 0) {
+        if (::poll(&p, 1, 100) <= 0) return false;
+        continue;
+      }
+      ::ppoll(&p, 1, nullptr, WaitSignalMask());
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else {
