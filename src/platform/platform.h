@@ -91,6 +91,11 @@ class Platform {
   virtual bool waitForKey(int milliseconds) = 0;
   // Waits for a key and takes it.
   virtual BiosKey readKey() = 0;
+  // Without waiting: takes the first waiting key equal to the one given out
+  // of the keyboard buffer and leaves every other waiting key in its order;
+  // false when no such key is waiting. A platform that cannot look into its
+  // buffer answers false.
+  virtual bool takeWaitingKey(BiosKey) { return false; }
 
   // --- Speaker ------------------------------------------------------------
   virtual void tone(uint16_t hertz, uint16_t milliseconds) = 0;

@@ -309,13 +309,15 @@ std::string PosixPlatform::programPath() {
 
 uint8_t* PosixPlatform::allocate(size_t bytes) {
   if (bytes > memoryFree_) return nullptr;
+  auto block = std::make_unique<uint8_t[]>(bytes == 0 ? 1 : bytes);
+  uint8_t* p = block.get();
+  blocks_.emplace(p, std::move(block));
   memoryFree_ -= bytes;
-  return new uint8_t[bytes == 0 ? 1 : bytes]();
+  return p;
 }
 
 void PosixPlatform::release(uint8_t* block, size_t bytes) {
-  if (block == nullptr) return;
-  delete[] block;
+  if (block == nullptr || blocks_.erase(block) == 0) return;
   memoryFree_ += bytes;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,9 @@ class PosixPlatform : public Platform {
 
   uint8_t ioResult_ = 0;
   size_t memoryFree_;
+  // The blocks handed out; what the editor keeps for the whole run is freed
+  // with the platform.
+  std::map<uint8_t*, std::unique_ptr<uint8_t[]>> blocks_;
   unsigned fileMask_ = 022;  // the umask, for the mode of new files
   unsigned tempSerial_ = 0;  // makes the names of temporary files differ
   std::vector<DirEntry> search_;

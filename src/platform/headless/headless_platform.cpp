@@ -78,6 +78,16 @@ BiosKey HeadlessPlatform::readKey() {
   return key;
 }
 
+bool HeadlessPlatform::takeWaitingKey(BiosKey key) {
+  for (auto it = keys_.begin(); it != keys_.end(); ++it) {
+    if (*it == key) {
+      keys_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 void HeadlessPlatform::tone(uint16_t hertz, uint16_t milliseconds) {
   tones_.push_back({hertz, milliseconds});
 }

@@ -81,6 +81,7 @@ class HeadlessPlatform : public PosixPlatform {
   bool keyWaiting() override { return !keys_.empty(); }
   bool waitForKey(int milliseconds) override;
   BiosKey readKey() override;
+  bool takeWaitingKey(BiosKey key) override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override { return time_; }
   std::string environment(const std::string& name) override;
