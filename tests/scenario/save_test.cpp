@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
+#include "console/prompts.h"
 #include "files/save.h"
 #include "support/scenario.h"
 
@@ -30,29 +33,28 @@ TEST(SaveTest, AnUnnamedEmptyWindowSavedAsATxtIsOneByteOfCtrlZ) {
 }
 
 TEST(SaveTest, TheNamePromptIsShownAndEscThereChangesNothing) {
-  auto setUp = [](Scenario& s) {
-    s.Start();
-    s.SetText("text");
-    s.Win().changed = true;
-    s.Win().savedAt = {1, 2, 3, 4};
-    s.Keys({"F2"});
-  };
   {
     Scenario s;
-    setUp(s);
+    s.Start();
+    s.Keys({"F2"});
     s.Run();
     EXPECT_EQ(s.RowTrimmed(25), "Saving file. Filename:");
   }
   Scenario s;
-  setUp(s);
-  s.Keys({"Esc"});
-  s.Run();
+  s.Start();
+  s.SetText("text");
+  s.Win().changed = true;
+  s.Win().savedAt = {1, 2, 3, 4};
+  ShowMessage(s.ed, "shown before");
+  s.platform.pushKey("Esc");
+  SaveWindow(s.ed, 1);
   EXPECT_TRUE(s.ed.escPressed);
   EXPECT_TRUE(s.Win().changed);
   EXPECT_EQ(s.Win().fileName, "");
   EXPECT_EQ(s.Win().savedAt.hour, 1);
+  EXPECT_TRUE(std::filesystem::is_empty(s.dir));  // nothing written
   // Row 25 shows again what it showed before the save.
-  EXPECT_EQ(s.RowTrimmed(25), "Editor for Ostrelle v. 1.0. Press F1 for help");
+  EXPECT_EQ(s.RowTrimmed(25), "shown before");
 }
 
 TEST(SaveTest, AWildcardNameIsIllegalAndTheFileSystemRefusesItLater) {
