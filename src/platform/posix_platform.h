@@ -16,7 +16,7 @@ namespace qz {
 // old file for writing), Create (its temporary file), Write, Attributes
 // (owner, mode, extended attributes), Sync, Link (naming the temporary file,
 // linking the backup), Rename, SyncDir, Allocate and Truncate (in place),
-// Read (the old bytes) and Close.
+// Read (the old bytes) and Close. Search is a directory search.
 enum class FileOp {
   Open,
   Create,
@@ -34,6 +34,7 @@ enum class FileOp {
   SyncDir,
   Allocate,
   Truncate,
+  Search,
 };
 
 // For a child process before it runs a program: the signals the editor
