@@ -160,6 +160,7 @@ TEST_P(RealFaultTest, IsReportedAndChangesNothing) {
   s.WriteFile("notdir", "a file");
   s.WriteFile("ro.txt", kOld);
   ::chmod(s.Path("ro.txt").c_str(), 0444);
+  ::symlink("loop.txt", s.Path("loop.txt").c_str());
   for (bool backup : {false, true}) {
     Prepare(s, GetParam().name, backup);
     Save(s);
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RealCase{"missing_directory", "nodir/f.txt", "Path not found"},
                       RealCase{"file_as_directory", "notdir/f.txt", "Path not found"},
                       RealCase{"directory_at_the_name", "dir.txt", "File acces denied"},
-                      RealCase{"read_only_file", "ro.txt", "File acces denied"}),
+                      RealCase{"read_only_file", "ro.txt", "File acces denied"},
+                      RealCase{"link_loop", "loop.txt", "Path not found"}),
     [](const auto& info) { return info.param.label; });
 
 TEST(RealFaultTest, AFullDeviceThroughALinkIsADiskWriteError) {
