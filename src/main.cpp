@@ -1,21 +1,48 @@
-// qz [FILE]: the first argument only; --help and --version; the editor on
-// the terminal platform.
+// qz [FILE]: the first argument only; --help, --version and the key check
+// --keys; the editor on the terminal platform.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "console/keyboard.h"
 #include "core/editor.h"
+#include "core/keytable.h"
 #include "core/startup.h"
+#include "platform/terminal/key_check.h"
 #include "platform/terminal/terminal_platform.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: qz [FILE]\n"
+    "       qz --keys\n"
     "QZ, a full-screen text editor. FILE may be a name or a wildcard pattern\n"
     "(\"*.TXT\"), which opens a list to pick from. Only the first argument is used.\n"
-    "In the editor, F1 shows the help pages and Alt+X ends the program.\n";
+    "In the editor, F1 shows the help pages and Alt+X ends the program.\n"
+    "--keys shows what the terminal sends for each key and what QZ makes of it,\n"
+    "until Esc is pressed twice.\n";
+
+// What the editor makes of a BIOS pair: its own key read, then the key
+// table's name.
+qz::EditorKey EditorKeyFor(qz::TerminalPlatform& platform, qz::Editor& ed, qz::BiosKey key) {
+  platform.pushKey(key);
+  qz::EditorKey k;
+  k.code = qz::ReadKeyCode(ed);
+  const char* name = qz::KeyCodeName(k.code);
+  if (name != nullptr && *name != '\0') {
+    k.name = name;
+  } else if (k.code >= 0x20 && k.code < 0x7F) {
+    k.name = std::string("types '") + static_cast<char>(k.code) + "'";
+  } else if (k.code < 256) {
+    char b[32];
+    std::snprintf(b, sizeof b, "types byte %02Xh", k.code);
+    k.name = b;
+  } else {
+    k.name = "(no function)";
+  }
+  return k;
+}
 
 }  // namespace
 
@@ -34,10 +61,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   qz::TerminalPlatform platform;
+  bool keyCheck = std::strcmp(argument, "--keys") == 0;
+  platform.setKeyCheck(keyCheck);
   if (!platform.open()) return 1;
   qz::Editor ed{platform};
-  ed.argument = argument;
-  int code = qz::RunEditor(ed);
+  int code = 0;
+  if (keyCheck) {
+    qz::RunKeyCheck(platform, [&](qz::BiosKey key) { return EditorKeyFor(platform, ed, key); });
+  } else {
+    ed.argument = argument;
+    code = qz::RunEditor(ed);
+  }
   platform.close();
   return code;
 }

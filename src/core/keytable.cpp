@@ -12,6 +12,7 @@
 #include "edit/search.h"
 #include "edit/typing.h"
 #include "edit/wrap.h"
+#include "files/file_commands.h"
 #include "files/setup.h"
 #include "macros/macros.h"
 #include "print/print.h"
@@ -49,10 +50,10 @@ constexpr KeyBinding kBindings[] = {
     {key::kAltZ, "Alt+Z", AboutLine},
     {key::kAltX, "Alt+X", ExitEditor},
     {key::kAltC, "Alt+C", AlignLine},
-    {key::kAltN, "Alt+N", UnboundKey},
+    {key::kAltN, "Alt+N", NewTextCommand},
     {key::kAltM, "Alt+M", MatchBracketCommand},
-    {key::kF2, "F2", UnboundKey},
-    {key::kF3, "F3", UnboundKey},
+    {key::kF2, "F2", SaveCommand},
+    {key::kF3, "F3", LoadCommand},
     {key::kF4, "F4", FindCommand},
     {key::kF5, "F5", SetMarkCommand},
     {key::kF6, "F6", CutCommand},
@@ -71,8 +72,8 @@ constexpr KeyBinding kBindings[] = {
     {key::kIns, "Ins", InsKey},
     {key::kDel, "Del", DelKey},
     {key::kShiftF1, "Shift+F1", SetupMenu},
-    {key::kShiftF2, "Shift+F2", UnboundKey},
-    {key::kShiftF3, "Shift+F3", UnboundKey},
+    {key::kShiftF2, "Shift+F2", SaveAsCommand},
+    {key::kShiftF3, "Shift+F3", InsertFileCommand},
     {key::kShiftF4, "Shift+F4", ReplaceCommand},
     {key::kShiftF5, "Shift+F5", EraseMarkCommand},
     {key::kShiftF6, "Shift+F6", DeleteBlockCommand},

@@ -3,6 +3,7 @@
 #include "edit/search.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "console/errors.h"
 #include "console/number_text.h"
@@ -29,12 +30,36 @@ Byte Fold(const Editor& ed, Byte c) {
 
 // All of s (already folded) equals the text from `at` on. A match must lie
 // wholly inside the text: it may never take in the end mark or the stale
-// bytes behind it.
+// bytes behind it. Nor may it start on the LF of a CR LF pair, which would
+// leave the cursor inside a line break.
 bool MatchesAt(const Editor& ed, const EditWindow& w, const std::string& s, Offset at) {
   if (at < 1 || static_cast<size_t>(at) + s.size() > w.textEnd) return false;
+  if (at > 1 && w.at(at) == kLF && w.at(static_cast<Offset>(at - 1)) == kCR) return false;
   for (size_t k = 0; k < s.size(); ++k)
     if (Fold(ed, w.at(static_cast<Offset>(at + k))) != static_cast<Byte>(s[k])) return false;
   return true;
+}
+
+// The first offset in from ... to whose (folded) byte is `first`, or to + 1
+// when there is none. `first` is already folded, so with folding a capital
+// letter also stands for its small one; then both are looked for a short
+// stretch at a time, so that neither look runs far past the other's hit.
+Offset NextCandidate(const Editor& ed, const EditWindow& w, Byte first, Offset from, Offset to) {
+  const bool twoCases = ed.ignoreCase && first >= 'A' && first <= 'Z';
+  const size_t stretch = twoCases ? 256 : kTextBufferSize;
+  for (size_t at = from; at <= to;) {
+    const Byte* start = w.text + (at - 1);
+    const size_t n = std::min(stretch, to - at + 1);
+    const void* hit = std::memchr(start, first, n);
+    size_t k = hit ? static_cast<size_t>(static_cast<const Byte*>(hit) - start) : n;
+    if (twoCases) {
+      const void* small = std::memchr(start, first + 0x20, k);
+      if (small) k = static_cast<size_t>(static_cast<const Byte*>(small) - start);
+    }
+    if (k < n) return static_cast<Offset>(at + k);
+    at += n;
+  }
+  return static_cast<Offset>(to + 1);
 }
 
 }  // namespace
@@ -68,11 +93,11 @@ void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const Byte first = static_cast<Byte>(key[0]);
   // 2.
   while (!ed.found && p.offset <= limit) {
-    // a. Never the byte under p itself.
-    do {
-      if (w.at(p.offset) == kCR) ++p.line;
-      ++p.offset;
-    } while (p.offset <= limit && Fold(ed, w.at(p.offset)) != first);
+    // a. Never the byte under p itself; every CR stepped over is a line.
+    const Offset next = NextCandidate(ed, w, first, static_cast<Offset>(p.offset + 1), limit);
+    p.line = static_cast<uint16_t>(p.line +
+                                   std::count(w.text + (p.offset - 1), w.text + (next - 1), kCR));
+    p.offset = next;
     // b, c.
     ed.found = p.offset <= limit && static_cast<size_t>(p.offset) + key.size() - 1 <= limit &&
                MatchesAt(ed, w, key, p.offset);

@@ -22,13 +22,7 @@ constexpr const char* kPrintingMessage = "Printing. Press any key to interrupt";
 // One print: the settings it runs with and where the paper stands.
 class PrintJob {
  public:
-  explicit PrintJob(Editor& ed) : ed_(ed), s_(ed.settings) {
-    // 16-bit arithmetic, as the page counters are; a page too short for the
-    // two footer lines still holds one line of text, so that lastLine
-    // neither wraps around nor leaves every byte a page of its own.
-    lastLine = s_.pageLength;
-    if (s_.pageNumbers) lastLine = s_.pageLength > 2 ? static_cast<uint16_t>(s_.pageLength - 2) : 1;
-  }
+  explicit PrintJob(Editor& ed) : ed_(ed), s_(ed.settings) {}
 
   void Send(Byte b) { ed_.platform.printerWrite(b); }
   void Send(const std::string& s) {
@@ -46,11 +40,12 @@ class PrintJob {
     for (uint16_t i = 0; i < s_.topMargin; ++i) CrLf();
     Margin();
   }
-  // The footer carries no margin: "Pag" stands at the left edge.
+  // No margin: "Pag" stands at the left edge.
+  void PageNumber() { Send("Pag " + NumberToText(page, 2)); }
   void Footer() {
     CrLf();
     CrLf();
-    Send("Pag " + NumberToText(page, 2));
+    PageNumber();
   }
   void PageEnd() {
     if (s_.pageNumbers) Footer();
@@ -65,7 +60,7 @@ class PrintJob {
 
   uint16_t lineOnPage = 1;
   uint16_t page = 1;
-  uint16_t lastLine;
+  uint16_t lastLine = 0;
   bool aborted = false;
 
  private:
@@ -78,8 +73,11 @@ class PrintJob {
 void PrintRange(Editor& ed, const Byte* text, Offset first, Offset last) {
   const Settings& s = ed.settings;
   ed.platform.printerBeginJob();
-  // 1.
+  // 1. A page too short for the two footer lines still holds one line of
+  // text: lastLine neither wraps around nor makes every byte a page.
   PrintJob job(ed);
+  job.lastLine = s.pageLength;
+  if (s.pageNumbers) job.lastLine = s.pageLength > 2 ? static_cast<uint16_t>(s.pageLength - 2) : 1;
   // 2.
   ShowMessage(ed, kPrintingMessage);
   // 3.
@@ -122,7 +120,7 @@ void PrintRange(Editor& ed, const Byte* text, Offset first, Offset last) {
   // 5. The last page is filled and ejected, an interrupted one too.
   if (s.pageNumbers && s.pageLength > 0 && !ed.platform.keyWaiting()) {
     for (uint32_t line = job.lineOnPage; line <= job.lastLine + 1u; ++line) job.CrLf();
-    job.Send("Pag " + NumberToText(job.page, 2));
+    job.PageNumber();
     job.Send(kFF);
     // A footer that did not reach the paper leaves the print incomplete.
     if (job.Failed()) job.aborted = true;

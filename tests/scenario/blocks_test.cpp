@@ -207,15 +207,17 @@ TEST(PasteTest, TheBufferIsSharedByTheWindows) {
   s.Start();
   ASSERT_GE(s.ed.windowCount, 2);
   s.SetText("{^}copied{|} here");
-  s.Keys({"F7"});
+  s.Keys({"F7", "F9"});
   s.Run();
-  s.ed.currentWindow = 2;
+  ASSERT_EQ(s.ed.currentWindow, 2);
   s.SetText("B: {|}.");
-  s.Keys({"F8"});
+  s.Keys({"F8", "Alt+A"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "copied here");
+  EXPECT_EQ(Window(s.ed, 2).cursor.offset, 4);
+  s.Keys({"F9"});
   s.Run();
   EXPECT_EQ(s.TextWithCursor(), "B: {|}copied.");
-  s.ed.currentWindow = 1;
-  EXPECT_EQ(s.Text(), "copied here");
 }
 
 struct CompareCase {

@@ -136,6 +136,15 @@ TEST(CharTableTest, TheChosenCharacterIsRecordedNotAltI) {
   EXPECT_EQ(s.ed.macros.keys[1][1], 'b');
 }
 
+TEST(CharTableTest, TheChosenCharacterIsTypedIntoTheText) {
+  Scenario s;
+  s.Start();
+  s.SetText("a{|}b");
+  s.Keys({"Alt+I", "Right", "Enter", "Alt+I", "Esc", "Alt+I", "Left", "Enter"});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), "a\x01\xFF{|}b");
+}
+
 TEST(CharTableTest, TheChosenCharacterAnswersAnInputField) {
   Scenario s;
   s.Start();

@@ -119,6 +119,18 @@ TEST(MacroMessageTest, QuestionAndErrorTexts) {
   }
 }
 
+TEST_F(MacroTest, DefShowsOnlyWhileDefiningAndThePlaybackTypes) {
+  s.Keys({"Alt+D", "3", "Enter", "abc"});
+  s.Run();
+  EXPECT_EQ(s.Row(25).substr(72, 3), "Def");
+  s.Keys({"Alt+D"});
+  s.Run();
+  EXPECT_EQ(s.Row(25).substr(72, 3), "   ");
+  s.Keys({"Alt+3"});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), "abcabc{|}");
+}
+
 TEST_F(MacroTest, EscAtTheNumberQuestionChangesNothing) {
   SetMacro(s.ed, 1, {'x'});
   s.Keys({"Alt+D", "Esc"});
@@ -207,6 +219,16 @@ TEST_F(MacroTest, AnErrorInANestedMacroCancelsAllPlayback) {
   EXPECT_EQ(s.ed.definingMacro, 3);
 }
 
+TEST_F(MacroTest, ASearchThatFailsInsideNestedMacrosSkipsTheRestOfAll) {
+  s.SetText("{|}abc");
+  SetMacro(s.ed, 1, {'p', Alt(2), 'q'});
+  SetMacro(s.ed, 2, {key::kF4, 'z', 'z', key::kEnter, key::kEnter, 'r'});
+  s.Keys({"Alt+1", "Esc"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "pabc");
+  EXPECT_EQ(s.RowTrimmed(25), "Macro execution canceled");
+}
+
 TEST_F(MacroTest, AMacroAnswersTheQuestionsItRaises) {
   s.Win().changed = true;
   // Recording the exit's save question, answered N, ends the editor.
@@ -285,6 +307,20 @@ TEST_F(MacroLoopTest, ALoopInsideANestedMacroStopsToo) {
   Playback p = Play(s, kBound);
   EXPECT_EQ(p.keys, (std::vector<KeyCode>{Alt(3), 'p', Alt(1), 'a', Alt(2), 'b', Alt(1)}));
   EXPECT_EQ(s.ed.macroDepth, 0);
+}
+
+TEST_F(MacroTest, ALoopThatEndsOnAnErrorRunsToItsEndWithKeysTypedAhead) {
+  // Delete every x: the two macros hand over until the search fails. The
+  // key typed meanwhile is swallowed by the error's wait for Esc.
+  s.SetText("{|}axbxcx");
+  s.ed.findText = "x";
+  SetMacro(s.ed, 1, {key::kAltR, key::kDel, Alt(2)});
+  SetMacro(s.ed, 2, {key::kAltR, key::kDel, Alt(1)});
+  s.Keys({"Alt+1", "y"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "abc");
+  EXPECT_EQ(s.RowTrimmed(25), "String not found (press Esc)");
+  EXPECT_EQ(s.platform.pendingKeys(), 0u);
 }
 
 TEST_F(MacroTest, EscTypedAheadNeverCutsShortAPlaybackThatEnds) {

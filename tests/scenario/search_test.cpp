@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "console/refresh.h"
 #include "core/startup.h"
 #include "edit/search.h"
 #include "support/scenario.h"
@@ -73,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"IFoldsTheText", "{|}x ABC", {"abc"}, "i", "x {|}ABC"},
         FindCase{"IFoldsTheFindText", "{|}x abc", {"ABC"}, "I", "x {|}abc"},
         FindCase{"IFoldsBackward", "x aBc{|}", {"AbC"}, "IR", "x {|}aBc"},
+        FindCase{"IFoldsOnlyLetters", "{|}x {", {"["}, "I", ""},
         // CP437: 82h is e acute, 90h E acute.
         FindCase{"IKeepsAccentsApart", "{|}x \x82", {"\u00C9"}, "I", ""},
         FindCase{"IMatchesAnAccentItself", "{|}x \x82", {"\u00E9"}, "I", "x {|}\x82"},
@@ -81,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"b", "Ctrl+Enter", "c"},
                  "",
                  "x\r\na{|}b\r\ncd"},
+        // A lone LF is a character; the LF of a CR LF pair is half a line
+        // break and no place for the cursor.
+        FindCase{"LoneLineFeed", "{|}a\r\nb\nc", {"Ctrl+J"}, "", "a\r\nb{|}\nc"},
+        FindCase{"NeverInsideALineBreak", "a\r\nb{|}", {"Ctrl+J"}, "R", ""},
         FindCase{"LongestFindText",
                  "{|}x" + std::string(256, 'q'),
                  {std::string(255, 'q')},
@@ -232,6 +238,12 @@ TEST(ReplaceTest, TheQuestionShowsTheMatchAsTheBlock) {
   s.Run();  // stops at the question
   EXPECT_EQ(s.RowTrimmed(25), "Y = replace   N = do not replace");
   EXPECT_EQ(s.TextWithCursor(), "x {|}ab{^}c");
+  // The screen was drawn for the question, the match highlighted.
+  const uint8_t plain = s.platform.attrAt(1, 1);
+  EXPECT_EQ(s.RowTrimmed(1), "x abc");
+  EXPECT_NE(s.platform.attrAt(3, 1), plain);
+  EXPECT_NE(s.platform.attrAt(4, 1), plain);
+  EXPECT_EQ(s.platform.attrAt(5, 1), plain);
 }
 
 TEST(ReplaceTest, AReplacementThatNoLongerFitsEndsTheLoop) {
@@ -285,20 +297,23 @@ TEST(ReplaceTest, TheSearchTextsAreSharedByTheWindows) {
   s.Start();
   ASSERT_GE(s.ed.windowCount, 2);
   s.SetText("{|}x a");
-  s.Keys({"Shift+F4", "a", "Enter", "b", "Enter", "N", "Enter"});
+  s.Keys({"Shift+F4", "a", "Enter", "b", "Enter", "N", "Enter", "F9"});
   s.Run();
-  s.ed.currentWindow = 2;
   s.SetText("{|}y a a");
   s.Keys({"Alt+R"});
   s.Run();
   EXPECT_EQ(s.Text(), "y b b");
 }
 
-// Records row 25 every time the editor writes to the screen.
+// Records rows 1 and 25 every time the editor writes to the screen.
 class RowRecorder : public HeadlessPlatform {
  public:
-  void videoChanged() override { rows.push_back(rowText(25)); }
+  void videoChanged() override {
+    rows.push_back(rowText(25));
+    textRows.push_back(rowText(1));
+  }
   std::vector<std::string> rows;
+  std::vector<std::string> textRows;
 };
 
 TEST(ReplaceTest, WithoutQuestionsTheCountRunsOnTheMessageLine) {
@@ -314,9 +329,13 @@ TEST(ReplaceTest, WithoutQuestionsTheCountRunsOnTheMessageLine) {
   ed.replaceText = "ee";
   ed.noQuery = true;
   ed.findMode = 2;
+  RefreshScreen(ed);
+  const std::string shown = platform.rowText(1);
   platform.rows.clear();
+  platform.textRows.clear();
   KeyCode key = key::kAltR;
   RepeatFindCommand(ed, key);
+  for (const std::string& row : platform.textRows) EXPECT_EQ(row, shown) << "redrawn";
   std::vector<std::string> counts;
   for (std::string row : platform.rows) {
     while (!row.empty() && row.back() == ' ') row.pop_back();

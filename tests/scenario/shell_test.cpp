@@ -73,6 +73,11 @@ TEST(ShellTest, TextsWindowsAndChangedFlagsStayAsTheyWere) {
   EXPECT_FALSE(s.Exists("kept.txt"));
   EXPECT_EQ(s.ed.currentWindow, 1);
   EXPECT_EQ(s.platform.executed().size(), 1u);
+  // The cleared screen is drawn again at the next refresh.
+  EXPECT_EQ(s.RowTrimmed(1), "kept text");
+  EXPECT_EQ(s.Row(25)[0], 'A');
+  EXPECT_NE(s.Row(25).find("*"), std::string::npos);
+  EXPECT_EQ(s.platform.cursorColumn(), 8);
 }
 
 struct FailureCase {

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/dispatch.h"
-#include "core/keytable.h"
 #include "support/scenario.h"
 
 namespace qz::test {
@@ -34,6 +32,7 @@ TEST_P(WindowKeysTest, WalkTheWindows) {
     s.Keys({c.key});
     s.Run();
     seen += static_cast<char>('@' + s.ed.currentWindow);
+    EXPECT_EQ(s.Row(25)[0], seen.back()) << "the status line names the current window";
   }
   EXPECT_EQ(seen, c.letters);
 }
@@ -91,9 +90,29 @@ TEST(WindowSwitchTest, EachWindowKeepsItsOwnRecord) {
   EXPECT_EQ(s.ed.windows[2].textEnd, 1);
 }
 
+TEST(WindowSwitchTest, TheScreenShowsTheWindowSwitchedTo) {
+  Scenario s;
+  s.Start();
+  s.SetText("text of A\r\nline 2\r\nlin{|}e 3");
+  s.Win().fileName = "/tmp/a.txt";
+  s.Keys({"F9"});
+  s.Run();
+  s.SetText("text {|}of B");
+  s.Win().fileName = "/tmp/b.txt";
+  s.Keys({"F9", "Shift+F9"});
+  s.Run();
+  EXPECT_EQ(s.RowTrimmed(1), "text of B");
+  EXPECT_EQ(s.RowTrimmed(2), "");
+  EXPECT_EQ(s.Row(25).substr(0, 32), "B  L 1     C 6       /tmp/b.txt ");
+  EXPECT_EQ(s.platform.cursorColumn(), 6);
+  s.Keys({"Alt+A"});
+  s.Run();
+  EXPECT_EQ(s.RowTrimmed(3), "line 3");
+  EXPECT_EQ(s.Row(25).substr(0, 32), "A  L 3     C 4       /tmp/a.txt ");
+  EXPECT_EQ(s.platform.cursorRow(), 3);
+}
+
 TEST(WindowSwitchTest, ABlockCopiedInOneWindowIsPastedInAnother) {
-  if (CommandFor(key::kF7) == UnboundKey || CommandFor(key::kF8) == UnboundKey)
-    GTEST_SKIP() << "copy and paste are not bound yet";
   Scenario s;
   s.Start();
   s.SetText("{^}copied{|} text");

@@ -2,50 +2,554 @@
 // renderer, the key decoder, signals, the printer device and real files.
 #include "platform/terminal/terminal_platform.h"
 
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+
+#include "platform/cp437.h"
+#include "platform/dos_codes.h"
+#include "platform/terminal/signals.h"
 
 namespace qz {
 
-// PLACEHOLDER: the terminal layer proper replaces all of this.
-TerminalPlatform::TerminalPlatform() : PosixPlatform(220000) {}
-TerminalPlatform::~TerminalPlatform() = default;
+namespace {
+
+using std::chrono::milliseconds;
+
+// Progress during long work is shown at most this often.
+constexpr milliseconds kFlushInterval{33};
+// The terminal answers the keyboard probe within this, or never.
+constexpr milliseconds kProbeTimeout{500};
+// An unfinished sequence longer than ESC x waits at least this long.
+constexpr int kSequenceDelayMs = 1000;
+
+bool StartsWith(const std::string& s, const char* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v == nullptr ? std::string() : std::string(v);
+}
+
+// Terminal types that show no colours at all.
+bool MonochromeTerm(const std::string& term) {
+  if (term.empty() || term == "dumb" || StartsWith(term, "vt1") || StartsWith(term, "vt2"))
+    return true;
+  auto ends = [&](const char* suffix) {
+    size_t n = std::strlen(suffix);
+    return term.size() >= n && term.compare(term.size() - n, n, suffix) == 0;
+  };
+  return ends("-mono") || ends("-m");
+}
+
+bool LocaleIsUtf8() {
+  std::string before = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "");
+  bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  std::setlocale(LC_CTYPE, before.c_str());
+  return utf8;
+}
+
+int EscDelayFromEnvironment() {
+  std::string v = Env("QZ_ESCDELAY");
+  if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos)
+    return 50;
+  return std::min(std::atoi(v.c_str()), 10000);
+}
+
+// Pasted text as code page 437 bytes: the pictures of the control bytes are
+// taken back, characters without a byte left out.
+std::string PasteBytes(const std::string& utf8) {
+  std::string out;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    size_t need = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    char32_t code = need == 1 ? c : c & (0x3F >> (need - 1));
+    bool valid = need == 1 ? c < 0x80 : i + need <= utf8.size();
+    for (size_t k = 1; valid && k < need; ++k) {
+      unsigned char d = static_cast<unsigned char>(utf8[i + k]);
+      if ((d & 0xC0) != 0x80) valid = false;
+      code = (code << 6) | (d & 0x3F);
+    }
+    i += valid ? need : 1;
+    if (!valid) continue;
+    if (auto byte = UnicodeToCp437(code, true)) out += static_cast<char>(*byte);
+  }
+  return out;
+}
+
+int MillisecondsUntil(std::chrono::steady_clock::time_point t) {
+  auto d = std::chrono::duration_cast<milliseconds>(t - std::chrono::steady_clock::now()).count();
+  return static_cast<int>(std::clamp<long long>(d, 0, 1000000));
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform() : PosixPlatform(220000) {
+  for (size_t i = 0; i < video_.size(); i += 2) {
+    video_[i] = ' ';
+    video_[i + 1] = 0x07;
+  }
+}
+
+TerminalPlatform::~TerminalPlatform() {
+  close();
+}
+
 bool TerminalPlatform::open() {
+  if (!tty_.open(STDIN_FILENO, STDOUT_FILENO)) {
+    std::fputs("qz: standard input is not a terminal\n", stderr);
+    return false;
+  }
+  std::string term = Env("TERM");
+  bool consoleTerm = StartsWith(term, "linux");
+  linuxConsole_ = consoleTerm && tty_.isLinuxConsole();
+  modes_.cursorStyle = consoleTerm ? CursorStyle::LinuxConsole : CursorStyle::Decscusr;
+  modes_.alternateScreen = !keyCheck_;
+
+  renderOptions_.utf8 = LocaleIsUtf8();
+  if (!renderOptions_.utf8)
+    std::fputs(
+        "qz: the terminal's character set is not UTF-8; lines and pictures are shown as "
+        "plain characters\n",
+        stderr);
+  std::string colourTerm = Env("COLORTERM");
+  if (!Env("NO_COLOR").empty() || MonochromeTerm(term)) {
+    renderOptions_.colours = ColourDepth::Mono;
+  } else if (colourTerm == "truecolor" || colourTerm == "24bit") {
+    renderOptions_.colours = ColourDepth::TrueColour;
+  } else {
+    renderOptions_.colours = ColourDepth::Ansi16;
+  }
+  renderOptions_.cursorStyle = modes_.cursorStyle;
+  renderer_.setOptions(renderOptions_);
+
+  escDelayMs_ = EscDelayFromEnvironment();
+  stream_.setSettings(DecoderSettingsFor(term, tty_.eraseChar()));
+
+  InstallSignalHandlers();
+  takeTerminal();
+  probeKeyboard();
+  checkSize();
+  openPrinter();
   return true;
 }
-void TerminalPlatform::close() {}
+
+void TerminalPlatform::close() {
+  if (taken_ && !released_) {
+    flush(true);
+    giveBackTerminal();
+  }
+  taken_ = false;
+  UninstallSignalHandlers();
+  if (printerChild_ > 0) printerEndJob();
+  if (printerFd_ >= 0) ::close(printerFd_);
+  printerFd_ = -1;
+}
+
+void TerminalPlatform::armRestore() {
+  ArmTerminalRestore(tty_.in(), tty_.out(), tty_.original(), LeaveSequence(modes_));
+}
+
+void TerminalPlatform::takeTerminal() {
+  tty_.makeRaw();
+  armRestore();
+  tty_.write(EntrySequence(modes_) + KeyboardProtocolSequence(modes_));
+  renderer_.invalidate();
+  taken_ = true;
+  released_ = false;
+}
+
+void TerminalPlatform::giveBackTerminal() {
+  tty_.write(LeaveSequence(modes_));
+  tty_.restore();
+  DisarmTerminalRestore();
+}
+
+void TerminalPlatform::probeKeyboard() {
+  tty_.write(kProbeSequence);
+  auto until = Clock::now() + kProbeTimeout;
+  while (!probeDone_ && Clock::now() < until) {
+    pollfd p{tty_.in(), POLLIN, 0};
+    if (::poll(&p, 1, MillisecondsUntil(until)) <= 0) continue;
+    uint8_t buffer[512];
+    ssize_t n = tty_.read(buffer, sizeof buffer);
+    if (n < 0) break;
+    if (n > 0) {
+      lastByte_ = Clock::now();
+      stream_.feed(buffer, static_cast<size_t>(n));
+      drainEvents();
+    }
+  }
+  // Where the terminal knows kitty's protocol it tells every key apart;
+  // elsewhere xterm's modifyOtherKeys does most of that, and is ignored by
+  // terminals that do not know it.
+  modes_.kittyKeys = kittyAnswered_;
+  modes_.modifyOtherKeys = !kittyAnswered_;
+  armRestore();
+  tty_.write(KeyboardProtocolSequence(modes_));
+}
+
+void TerminalPlatform::setKeyCheck(bool on) {
+  keyCheck_ = on;
+  checked_.clear();
+}
+
+bool TerminalPlatform::nextCheckedEvent(InputEvent& event, int milliseconds) {
+  if (checked_.empty()) pump(milliseconds);
+  if (checked_.empty()) return false;
+  event = std::move(checked_.front());
+  checked_.pop_front();
+  return true;
+}
+
+void TerminalPlatform::writeRaw(const std::string& bytes) {
+  tty_.write(bytes);
+}
+
+void TerminalPlatform::inputGone() {
+  // The same end as a hang-up, whose handler gives the terminal back.
+  ::raise(SIGHUP);
+  std::_Exit(1);
+}
+
+void TerminalPlatform::drainEvents() {
+  for (; !stream_.empty(); stream_.pop()) {
+    InputEvent e = stream_.front();
+    if (e.kind == InputEvent::Kind::Reply) {
+      if (e.reply == Reply::KittyFlags) kittyAnswered_ = true;
+      if (e.reply == Reply::DeviceAttributes) probeDone_ = true;
+      continue;
+    }
+    // The console sends Ctrl+Left as Left: ask it which modifiers are down.
+    if (e.kind == InputEvent::Kind::Key && linuxConsole_ && ConsoleHidesModifiers(e.event)) {
+      int state = tty_.consoleShiftState();
+      uint8_t mods = static_cast<uint8_t>((state & 1 ? kModShift : 0) | (state & 4 ? kModCtrl : 0) |
+                                          (state & 8 ? kModAlt : 0));
+      if (mods != 0) {
+        e.event.mods = mods;
+        if (auto key = BiosKeyFor(e.event)) {
+          e.key = *key;
+        } else {
+          e.kind = InputEvent::Kind::Dropped;
+        }
+      }
+    }
+    if (keyCheck_) {
+      checked_.push_back(std::move(e));
+      continue;
+    }
+    switch (e.kind) {
+      case InputEvent::Kind::Key:
+        keys_.push_back(e.key);
+        break;
+      case InputEvent::Kind::Refused:
+        tty_.write("\a");
+        break;
+      case InputEvent::Kind::Paste: {
+        // Pasted text arrives as typed: each line end as Enter.
+        std::string bytes = PasteBytes(e.text);
+        for (size_t i = 0; i < bytes.size(); ++i) {
+          uint8_t b = static_cast<uint8_t>(bytes[i]);
+          if (b == '\r' || b == '\n') {
+            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            keys_.push_back({0x0D, 0x1C});
+          } else if (b == '\t') {
+            keys_.push_back({0x09, 0x0F});
+          } else {
+            keys_.push_back({b, 0});
+          }
+        }
+        break;
+      }
+      case InputEvent::Kind::Dropped:
+      case InputEvent::Kind::Reply:
+        break;
+    }
+  }
+}
+
+void TerminalPlatform::handleSignals() {
+  SignalNotes notes = TakeSignalNotes();
+  bool active = taken_ && !released_;
+  if (notes.stopRequested && active) {
+    // Ctrl+Z cannot raise this in raw mode: someone sent it. Stop as asked,
+    // with the terminal given back, and take it again after.
+    giveBackTerminal();
+    ::raise(SIGSTOP);
+    takeTerminal();
+    notes.resized = true;
+  } else if (notes.continued && active) {
+    // Stopped from outside: whoever had the terminal meanwhile may have
+    // changed its modes.
+    giveBackTerminal();
+    takeTerminal();
+    notes.resized = true;
+  }
+  if (notes.resized && active) checkSize();
+}
+
+void TerminalPlatform::checkSize() {
+  int columns = 80, rows = 25;
+  if (!tty_.size(columns, rows)) {
+    columns = 80;
+    rows = 25;
+  }
+  columns_ = columns;
+  rows_ = rows;
+  renderer_.invalidate();
+  tooSmall_ = columns < kScreenColumns || rows < kScreenRows;
+  if (!tooSmall_ || keyCheck_) return;
+  char now[48];
+  std::snprintf(now, sizeof now, "This one is %d x %d.", columns, rows);
+  std::string lines[] = {"QZ needs a terminal", "of 80 x 25.", now};
+  std::string out = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+  for (int i = 0; i < 3 && i < rows; ++i) {
+    out += "\x1b[" + std::to_string(i + 1) + ";1H";
+    out += lines[i].substr(0, static_cast<size_t>(columns));
+  }
+  tty_.write(out);
+}
+
+void TerminalPlatform::flush(bool force) {
+  if (!taken_ || released_ || tooSmall_ || keyCheck_) return;
+  auto now = Clock::now();
+  if (!force && (now - lastFlush_ < kFlushInterval || now - lastKeyTaken_ < kFlushInterval)) return;
+  std::string out;
+  renderer_.render(video_.data(), cursorColumn_, cursorRow_, cursorShape_, out);
+  if (!out.empty()) tty_.write(out);
+  lastFlush_ = now;
+}
+
+void TerminalPlatform::pump(int milliseconds) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  bool polled = false;
+  for (;;) {
+    handleSignals();
+    bool ready = keyCheck_ ? !checked_.empty() : (!keys_.empty() && !tooSmall_);
+    if (ready) return;
+    auto now = Clock::now();
+    int wait = MillisecondsUntil(deadline);
+    if (stream_.unfinished()) {
+      // ESC alone or ESC x may be a key by itself; a longer start of a
+      // sequence is given more time before it is dropped.
+      size_t n = stream_.unfinishedLength();
+      int delay = n <= 2 ? escDelayMs_ : std::max(escDelayMs_, kSequenceDelayMs);
+      auto due = lastByte_ + std::chrono::milliseconds(delay);
+      if (now >= due) {
+        stream_.timeOut();
+        drainEvents();
+        continue;
+      }
+      wait = std::min(wait, MillisecondsUntil(due) + 1);
+    }
+    if (polled && now >= deadline) return;
+    polled = true;
+    pollfd p{tty_.in(), POLLIN, 0};
+    timespec ts{wait / 1000, static_cast<long>(wait % 1000) * 1000000L};
+    int r = ::ppoll(&p, 1, &ts, WaitSignalMask());
+    if (r <= 0) continue;  // timed out or interrupted by a noted signal
+    uint8_t buffer[4096];
+    ssize_t n = tty_.read(buffer, sizeof buffer);
+    if (n < 0) inputGone();
+    if (n > 0) {
+      lastByte_ = Clock::now();
+      stream_.feed(buffer, static_cast<size_t>(n));
+      drainEvents();
+    }
+  }
+}
+
+void TerminalPlatform::videoChanged() {
+  flush(false);
+}
+
 void TerminalPlatform::setCursorPosition(int column, int row) {
   cursorColumn_ = column;
   cursorRow_ = row;
 }
+
 bool TerminalPlatform::keyWaiting() {
+  pump(0);
+  if (!keys_.empty() && !tooSmall_) return true;
+  flush(false);
   return false;
 }
-bool TerminalPlatform::waitForKey(int) {
-  return true;
+
+bool TerminalPlatform::waitForKey(int milliseconds) {
+  pump(0);
+  if (!keys_.empty() && !tooSmall_) return true;
+  flush(true);
+  pump(milliseconds);
+  return !keys_.empty() && !tooSmall_;
 }
+
 BiosKey TerminalPlatform::readKey() {
-  unsigned char c = 0;
-  if (::read(STDIN_FILENO, &c, 1) != 1) return {0x00, 0x2D};
-  return {c, 0};
+  while (keys_.empty() || (tooSmall_ && !keyCheck_)) waitForKey(1000);
+  BiosKey key = keys_.front();
+  keys_.pop_front();
+  lastKeyTaken_ = Clock::now();
+  return key;
 }
-void TerminalPlatform::tone(uint16_t, uint16_t) {}
+
+void TerminalPlatform::tone(uint16_t hertz, uint16_t) {
+  // The bell stands for the error and refusal tones; a terminal cannot click.
+  if (hertz == 880 || hertz == 110) tty_.write("\a");
+}
+
 TimeOfDay TerminalPlatform::timeOfDay() {
-  std::time_t t = std::time(nullptr);
+  timespec ts{};
+  ::clock_gettime(CLOCK_REALTIME, &ts);
   std::tm tm{};
-  localtime_r(&t, &tm);
+  ::localtime_r(&ts.tv_sec, &tm);
   return {static_cast<uint16_t>(tm.tm_hour), static_cast<uint16_t>(tm.tm_min),
-          static_cast<uint16_t>(tm.tm_sec), 0};
+          static_cast<uint16_t>(tm.tm_sec), static_cast<uint16_t>(ts.tv_nsec / 10000000)};
 }
-void TerminalPlatform::releaseConsole() {}
-void TerminalPlatform::reclaimConsole() {}
-void TerminalPlatform::writeConsoleText(const std::string&) {}
-int TerminalPlatform::execute(const std::string&) {
-  return 2;
+
+void TerminalPlatform::releaseConsole() {
+  if (!taken_ || released_) return;
+  giveBackTerminal();
+  tty_.write("\x1b[H\x1b[2J");
+  released_ = true;
 }
-void TerminalPlatform::printerBeginJob() {}
-void TerminalPlatform::printerWrite(uint8_t) {}
-void TerminalPlatform::printerEndJob() {}
+
+void TerminalPlatform::reclaimConsole() {
+  if (!released_) return;
+  takeTerminal();
+  checkSize();
+}
+
+void TerminalPlatform::writeConsoleText(const std::string& text) {
+  if (!released_) return;
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '\r' || c == '\n') {
+      out += static_cast<char>(c);
+    } else {
+      out += GlyphFor(c, renderOptions_.utf8);
+    }
+  }
+  tty_.write(out);
+}
+
+int TerminalPlatform::execute(const std::string& program) {
+  if (program.empty()) return DosCodeForExecErrno(ENOENT);
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return DosCodeForExecErrno(errno);
+  IgnoreKeyboardSignals(true);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ResetSignalsForChild();
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    int error = errno;
+    ssize_t ignored = ::write(report[1], &error, sizeof error);
+    (void)ignored;
+    ::_exit(127);
+  }
+  int error = child < 0 ? errno : 0;
+  ::close(report[1]);
+  if (child > 0) {
+    ssize_t n;
+    do {
+      n = ::read(report[0], &error, sizeof error);
+    } while (n < 0 && errno == EINTR);
+    if (n != sizeof error) error = 0;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    // A shell with job control may leave its own group in the foreground.
+    struct sigaction ignore {
+    }, found{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGTTOU, &ignore, &found);
+    ::tcsetpgrp(tty_.in(), ::getpgrp());
+    ::sigaction(SIGTTOU, &found, nullptr);
+  }
+  ::close(report[0]);
+  IgnoreKeyboardSignals(false);
+  return DosCodeForExecErrno(error);
+}
+
+void TerminalPlatform::openPrinter() {
+  std::string target = Env("QZ_PRINTER");
+  bool named = !target.empty();
+  if (!named) target = "/dev/lp0";
+  if (target[0] == '|') {
+    printerCommand_ = target.substr(1);
+    return;
+  }
+  // A named file is created when missing; the parallel port device never is.
+  int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | (named ? O_CREAT : 0);
+  printerFd_ = ::open(target.c_str(), flags, 0644);
+  if (printerFd_ < 0) printerOpenError_ = errno;
+}
+
+void TerminalPlatform::printerBeginJob() {
+  if (printerCommand_.empty()) return;
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    recordError(DosCodeForPrinterErrno(errno));
+    return;
+  }
+  pid_t child = ::fork();
+  if (child == 0) {
+    ResetSignalsForChild();
+    ::dup2(fds[0], STDIN_FILENO);
+    // The command's own chatter must not land on the editor's screen.
+    int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      ::dup2(null, STDOUT_FILENO);
+      ::dup2(null, STDERR_FILENO);
+    }
+    ::execl("/bin/sh", "sh", "-c", printerCommand_.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[0]);
+  if (child < 0) {
+    recordError(DosCodeForPrinterErrno(errno));
+    ::close(fds[1]);
+    return;
+  }
+  printerChild_ = child;
+  printerFd_ = fds[1];
+}
+
+void TerminalPlatform::printerWrite(uint8_t byte) {
+  if (printerFd_ < 0) {
+    recordError(dos::kDeviceWriteFault);  // the device could not be opened
+    return;
+  }
+  for (;;) {
+    ssize_t n = ::write(printerFd_, &byte, 1);
+    if (n == 1) return;
+    if (n < 0 && errno == EINTR) continue;
+    recordError(DosCodeForPrinterErrno(n < 0 ? errno : EIO));
+    return;
+  }
+}
+
+void TerminalPlatform::printerEndJob() {
+  if (printerCommand_.empty() || printerChild_ <= 0) return;
+  ::close(printerFd_);
+  printerFd_ = -1;
+  int status = 0;
+  while (::waitpid(printerChild_, &status, 0) < 0 && errno == EINTR) {
+  }
+  printerChild_ = -1;
+}
 
 }  // namespace qz

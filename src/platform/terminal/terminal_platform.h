@@ -2,9 +2,17 @@
 // renderer, the key decoder, signals, the printer device and real files.
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
+#include <chrono>
+#include <deque>
+#include <string>
 
 #include "platform/posix_platform.h"
+#include "platform/terminal/key_stream.h"
+#include "platform/terminal/renderer.h"
+#include "platform/terminal/tty.h"
 
 namespace qz {
 
@@ -20,7 +28,8 @@ class TerminalPlatform : public PosixPlatform {
   void close();
 
   uint8_t* videoMemory() override { return video_.data(); }
-  uint8_t videoMode() override { return 3; }
+  void videoChanged() override;
+  uint8_t videoMode() override { return renderOptions_.colours == ColourDepth::Mono ? 7 : 3; }
   void setCursorShape(uint16_t shape) override { cursorShape_ = shape; }
   uint16_t cursorShape() override { return cursorShape_; }
   void setCursorPosition(int column, int row) override;
@@ -39,11 +48,70 @@ class TerminalPlatform : public PosixPlatform {
   void printerWrite(uint8_t byte) override;
   void printerEndJob() override;
 
+  // --- The key check --------------------------------------------------
+  // Every input event in order, also those that give no key, kept while
+  // `on`; the editor's keys are not delivered meanwhile.
+  void setKeyCheck(bool on);
+  // Waits up to `milliseconds` for the next event of the key check.
+  bool nextCheckedEvent(InputEvent& event, int milliseconds);
+  // Queues a key as if typed, so that the editor's own key read sees it.
+  void pushKey(BiosKey key) { keys_.push_back(key); }
+  // Whether the terminal answered the kitty keyboard query, and so on: the
+  // modes in force, for the key check to show.
+  const TerminalModes& modes() const { return modes_; }
+  bool linuxConsole() const { return linuxConsole_; }
+  // Writes text straight to the terminal (the key check's own screen).
+  void writeRaw(const std::string& bytes);
+
  private:
+  using Clock = std::chrono::steady_clock;
+
+  void takeTerminal();
+  void giveBackTerminal();
+  void probeKeyboard();
+  void applyKeyboardProtocol();
+  void armRestore();
+  // Reads and decodes input for up to `milliseconds` or until a key is
+  // queued; handles the noted signals.
+  void pump(int milliseconds);
+  void drainEvents();
+  void handleSignals();
+  void checkSize();
+  void flush(bool force);
+  void inputGone();
+  void openPrinter();
+
+  Tty tty_;
+  TerminalModes modes_;
+  RenderOptions renderOptions_;
+  Renderer renderer_;
+  KeyStream stream_;
+  std::deque<BiosKey> keys_;
+  std::deque<InputEvent> checked_;
+  bool keyCheck_ = false;
+  bool linuxConsole_ = false;
+  bool taken_ = false;
+  bool released_ = false;
+  bool tooSmall_ = false;
+  int columns_ = 80;
+  int rows_ = 25;
+  int escDelayMs_ = 50;
+  bool probeDone_ = false;
+  bool kittyAnswered_ = false;
+  Clock::time_point lastByte_{};
+  Clock::time_point lastFlush_{};
+  Clock::time_point lastKeyTaken_{};
+
   std::array<uint8_t, kVideoBytes> video_{};
   uint16_t cursorShape_ = 0x0607;
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
+
+  // LPT1: a device or file opened once, or a command run for each job.
+  std::string printerCommand_;
+  int printerFd_ = -1;
+  int printerOpenError_ = 0;
+  pid_t printerChild_ = -1;
 };
 
 }  // namespace qz

@@ -1,0 +1,81 @@
+// The key check, `qz --keys`: for each key pressed, the bytes the terminal
+// sent, the key it stands for, its BIOS pair and the key code the editor
+// sees, until Esc is pressed twice.
+#include "platform/terminal/key_check.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace qz {
+
+namespace {
+
+constexpr uint16_t kEscCode = 283;
+
+std::string Hex(const std::string& bytes) {
+  std::string out;
+  char b[4];
+  for (unsigned char c : bytes) {
+    std::snprintf(b, sizeof b, "%02x", c);
+    if (!out.empty()) out += ' ';
+    out += b;
+  }
+  return out;
+}
+
+std::string Line(const InputEvent& e, const std::function<EditorKey(BiosKey)>& editorKey,
+                 bool& isEsc) {
+  isEsc = false;
+  std::string what = e.recognised ? KeyEventName(e.event) : std::string("unknown sequence");
+  std::string line = "bytes " + Hex(e.bytes) + "  " + what;
+  char pair[64];
+  switch (e.kind) {
+    case InputEvent::Kind::Key: {
+      EditorKey k = editorKey(e.key);
+      std::snprintf(pair, sizeof pair, "  BIOS %02X,%02X  code %u  ", e.key.character, e.key.scan,
+                    k.code);
+      line += pair + k.name;
+      isEsc = k.code == kEscCode;
+      break;
+    }
+    case InputEvent::Kind::Refused:
+      line += "  no code page 437 character: refused with a beep";
+      break;
+    case InputEvent::Kind::Paste:
+      line = "paste of " + std::to_string(e.text.size()) + " bytes";
+      break;
+    case InputEvent::Kind::Dropped:
+      line += "  not a key of the PC keyboard: ignored";
+      break;
+    case InputEvent::Kind::Reply:
+      line += "  terminal reply";
+      break;
+  }
+  return line + "\r\n";
+}
+
+}  // namespace
+
+void RunKeyCheck(TerminalPlatform& platform, const std::function<EditorKey(BiosKey)>& editorKey) {
+  const TerminalModes& m = platform.modes();
+  const char* term = std::getenv("TERM");
+  std::string protocol = m.kittyKeys         ? "kitty keyboard protocol"
+                         : m.modifyOtherKeys ? "modifyOtherKeys requested"
+                                             : "plain";
+  platform.writeRaw(
+      "QZ key check: press keys to see what the terminal sends. Esc twice ends.\r\n"
+      "TERM=" +
+      std::string(term ? term : "") + ", keys: " + protocol +
+      (platform.linuxConsole() ? ", Linux console" : "") + "\r\n");
+  int escapes = 0;
+  while (escapes < 2) {
+    InputEvent e;
+    if (!platform.nextCheckedEvent(e, 1000)) continue;
+    if (e.kind == InputEvent::Kind::Reply) continue;
+    bool isEsc = false;
+    platform.writeRaw(Line(e, editorKey, isEsc));
+    escapes = isEsc ? escapes + 1 : 0;
+  }
+}
+
+}  // namespace qz

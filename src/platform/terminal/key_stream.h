@@ -1,0 +1,58 @@
+// The terminal's input as a stream of events: bytes go in as they are read,
+// keys, refused characters, replies and pastes come out in order. Holds the
+// unfinished sequence between reads; knows nothing of time or file handles.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/terminal/key_decoder.h"
+
+namespace qz {
+
+struct InputEvent {
+  enum class Kind : uint8_t { Key, Dropped, Refused, Reply, Paste };
+  Kind kind = Kind::Key;
+  BiosKey key;     // Key
+  KeyEvent event;  // Key, and Dropped or Refused when recognised
+  bool recognised = false;
+  Reply reply = Reply::None;
+  std::string text;   // Paste: the pasted bytes, as sent (UTF-8)
+  std::string bytes;  // what the terminal sent for this event
+};
+
+class KeyStream {
+ public:
+  explicit KeyStream(DecoderSettings settings = {}) : settings_(settings) {}
+
+  void setSettings(const DecoderSettings& settings) { settings_ = settings; }
+  // Adds bytes read from the terminal and decodes every complete event.
+  void feed(const uint8_t* bytes, size_t count);
+  // The Esc delay has run out: the unfinished sequence is decoded as it stands.
+  void timeOut();
+  // True while bytes wait for the rest of a sequence (not inside a paste).
+  bool unfinished() const { return !buffer_.empty() && !inPaste_; }
+  bool inPaste() const { return inPaste_; }
+  // Length of the unfinished sequence, to choose how long to wait for it.
+  size_t unfinishedLength() const { return buffer_.size(); }
+
+  bool empty() const { return events_.empty(); }
+  const InputEvent& front() const { return events_.front(); }
+  void pop() { events_.pop_front(); }
+  // Forgets every event and byte, as a flush of the keyboard buffer does.
+  void clear();
+
+ private:
+  void decode(bool timedOut);
+  void takePaste();
+
+  DecoderSettings settings_;
+  std::string buffer_;
+  bool inPaste_ = false;
+  std::string paste_;
+  std::deque<InputEvent> events_;
+};
+
+}  // namespace qz

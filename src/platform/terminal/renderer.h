@@ -1,0 +1,72 @@
+// The cell renderer: brings the terminal from what it shows to what the
+// 4,000-byte video memory holds, sending only the cells that changed, and
+// places and shapes the cursor. Produces bytes; writes nothing itself.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace qz {
+
+enum class ColourDepth : uint8_t {
+  Mono,        // the monochrome adapter's rules: reverse, bold, underline
+  Ansi16,      // the 16 standard colours of the terminal's palette
+  TrueColour,  // the exact VGA palette in 24-bit colour
+};
+
+enum class CursorStyle : uint8_t {
+  Decscusr,      // CSI n SP q
+  LinuxConsole,  // the console's own CSI ? n c
+  None,          // shapes are not set, only shown and hidden
+};
+
+struct RenderOptions {
+  ColourDepth colours = ColourDepth::Ansi16;
+  bool utf8 = true;
+  CursorStyle cursorStyle = CursorStyle::Decscusr;
+};
+
+// How a hardware cursor shape looks on a terminal.
+enum class CursorLook : uint8_t { Hidden, Underline, ThickUnderline, Block };
+CursorLook LookOfShape(uint16_t shape);
+
+// The SGR sequence that shows an attribute byte.
+std::string SgrFor(uint8_t attribute, ColourDepth colours);
+// What a code page 437 byte is sent as: its glyph in UTF-8, or a plain
+// ASCII stand-in.
+std::string GlyphFor(uint8_t byte, bool utf8);
+// The sequence that gives a look its shape, empty where shapes are not set.
+std::string ShapeSequence(CursorLook look, CursorStyle style);
+
+class Renderer {
+ public:
+  explicit Renderer(RenderOptions options = {});
+
+  void setOptions(const RenderOptions& options);
+  // Appends what brings the terminal to `video` with the cursor at
+  // (column, row), 1-based, in `shape`.
+  void render(const uint8_t* video, int column, int row, uint16_t shape, std::string& out);
+  // The terminal's contents are no longer known (start, resize, back from
+  // the shell): the next render paints every cell.
+  void invalidate();
+
+ private:
+  void moveTo(int row, int column, std::string& out);
+  void writeCell(const uint8_t* video, int row, int column, std::string& out);
+
+  RenderOptions options_;
+  std::array<uint8_t, kVideoBytes> shown_{};
+  bool valid_ = false;
+  // The terminal's cursor and attribute as our output left them; -1 when
+  // not known.
+  int row_ = -1;
+  int column_ = -1;
+  int attribute_ = -1;
+  int visible_ = -1;
+  int look_ = -1;
+};
+
+}  // namespace qz

@@ -1,0 +1,189 @@
+// Signals on a terminal: fatal ones give the terminal back and end the
+// program as the signal would; resize, continue and stop are only noted and
+// handled at the next wait for input.
+#include "platform/terminal/signals.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+namespace qz {
+
+namespace {
+
+// Signals that end the program: the terminal is given back first.
+constexpr int kFatalSignals[] = {SIGHUP,  SIGTERM, SIGQUIT, SIGINT,  SIGSEGV, SIGBUS,
+                                 SIGABRT, SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,  SIGXCPU};
+// Signals noted for the next wait.
+constexpr int kNotedSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
+constexpr int kHandledCount = std::size(kFatalSignals) + std::size(kNotedSignals) + 1;
+
+// A signal handler can reach nothing but state at namespace scope, so the
+// little it needs lives here, written only outside the handlers.
+struct SignalState {
+  volatile sig_atomic_t resized = 0;
+  volatile sig_atomic_t continued = 0;
+  volatile sig_atomic_t stopRequested = 0;
+  volatile sig_atomic_t armed = 0;
+  int ttyFd = -1;
+  int fd = -1;
+  termios original{};
+  char leave[512] = {};
+  size_t leaveLength = 0;
+  bool installed = false;
+  bool atExitRegistered = false;  // an exit handler cannot be taken back
+  sigset_t waitMask{};
+  sigset_t foundMask{};
+  int signals[kHandledCount] = {};
+  struct sigaction found[kHandledCount] = {};
+  int foundCount = 0;
+  stack_t foundStack{};
+  // A stack of its own, so that a stack overflow can still be reported.
+  alignas(16) char altStack[64 * 1024] = {};
+};
+
+SignalState gSignals;
+
+void RestoreTerminalNow() {
+  if (!gSignals.armed) return;
+  gSignals.armed = 0;
+  // CAN ends whatever sequence our output was in the middle of.
+  ssize_t ignored = ::write(gSignals.fd, "\x18", 1);
+  ignored = ::write(gSignals.fd, gSignals.leave, gSignals.leaveLength);
+  (void)ignored;
+  ::tcsetattr(gSignals.ttyFd, TCSANOW, &gSignals.original);
+}
+
+void OnFatalSignal(int sig) {
+  RestoreTerminalNow();
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  ::sigaction(sig, &dfl, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(sig);
+}
+
+void OnNotedSignal(int sig) {
+  if (sig == SIGWINCH) gSignals.resized = 1;
+  if (sig == SIGCONT) gSignals.continued = 1;
+  if (sig == SIGTSTP) gSignals.stopRequested = 1;
+}
+
+void AtExit() {
+  RestoreTerminalNow();
+}
+
+void Handle(int sig, void (*handler)(int), int flags) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sa.sa_flags = flags;
+  sigemptyset(&sa.sa_mask);
+  for (int s : kNotedSignals) sigaddset(&sa.sa_mask, s);
+  int i = gSignals.foundCount++;
+  gSignals.signals[i] = sig;
+  ::sigaction(sig, &sa, &gSignals.found[i]);
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  if (gSignals.installed) return;
+  gSignals.installed = true;
+  gSignals.foundCount = 0;
+  stack_t stack{};
+  stack.ss_sp = gSignals.altStack;
+  stack.ss_size = sizeof gSignals.altStack;
+  ::sigaltstack(&stack, &gSignals.foundStack);
+  for (int s : kFatalSignals) Handle(s, OnFatalSignal, SA_ONSTACK);
+  for (int s : kNotedSignals) Handle(s, OnNotedSignal, SA_RESTART);
+  // A printer command that ends early must be an error, not our end.
+  Handle(SIGPIPE, SIG_IGN, 0);
+  sigset_t noted;
+  sigemptyset(&noted);
+  for (int s : kNotedSignals) sigaddset(&noted, s);
+  ::sigprocmask(SIG_BLOCK, &noted, &gSignals.foundMask);
+  gSignals.waitMask = gSignals.foundMask;
+  for (int s : kNotedSignals) sigdelset(&gSignals.waitMask, s);
+  if (!gSignals.atExitRegistered) {
+    gSignals.atExitRegistered = true;
+    std::atexit(AtExit);
+  }
+}
+
+void UninstallSignalHandlers() {
+  if (!gSignals.installed) return;
+  gSignals.installed = false;
+  for (int i = 0; i < gSignals.foundCount; ++i)
+    ::sigaction(gSignals.signals[i], &gSignals.found[i], nullptr);
+  gSignals.foundCount = 0;
+  ::sigprocmask(SIG_SETMASK, &gSignals.foundMask, nullptr);
+  ::sigaltstack(&gSignals.foundStack, nullptr);
+}
+
+void ArmTerminalRestore(int ttyFd, int fd, const termios& original, std::string_view leave) {
+  gSignals.armed = 0;
+  gSignals.ttyFd = ttyFd;
+  gSignals.fd = fd;
+  gSignals.original = original;
+  size_t n = leave.size() < sizeof gSignals.leave ? leave.size() : sizeof gSignals.leave;
+  std::memcpy(gSignals.leave, leave.data(), n);
+  gSignals.leaveLength = n;
+  gSignals.armed = 1;
+}
+
+void DisarmTerminalRestore() {
+  gSignals.armed = 0;
+}
+
+SignalNotes TakeSignalNotes() {
+  SignalNotes notes;
+  notes.resized = gSignals.resized != 0;
+  notes.continued = gSignals.continued != 0;
+  notes.stopRequested = gSignals.stopRequested != 0;
+  // The noted signals are blocked outside the waits, so none is lost here.
+  gSignals.resized = 0;
+  gSignals.continued = 0;
+  gSignals.stopRequested = 0;
+  return notes;
+}
+
+const sigset_t* WaitSignalMask() {
+  return gSignals.installed ? &gSignals.waitMask : nullptr;
+}
+
+void IgnoreKeyboardSignals(bool ignore) {
+  for (int s : {SIGINT, SIGQUIT, SIGTSTP}) {
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    if (ignore) {
+      sa.sa_handler = SIG_IGN;
+    } else if (s == SIGTSTP) {
+      sa.sa_handler = OnNotedSignal;
+      sa.sa_flags = SA_RESTART;
+      for (int n : kNotedSignals) sigaddset(&sa.sa_mask, n);
+    } else {
+      sa.sa_handler = OnFatalSignal;
+      sa.sa_flags = SA_ONSTACK;
+      for (int n : kNotedSignals) sigaddset(&sa.sa_mask, n);
+    }
+    ::sigaction(s, &sa, nullptr);
+  }
+}
+
+void ResetSignalsForChild() {
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  for (int s : kFatalSignals) ::sigaction(s, &dfl, nullptr);
+  for (int s : kNotedSignals) ::sigaction(s, &dfl, nullptr);
+  ::sigaction(SIGPIPE, &dfl, nullptr);
+  ::sigprocmask(SIG_SETMASK, gSignals.installed ? &gSignals.foundMask : &dfl.sa_mask, nullptr);
+}
+
+}  // namespace qz

@@ -1,0 +1,113 @@
+// The terminal device: raw mode, the modes the editor asks for on taking the
+// terminal and undoes on giving it back, and reads and writes that survive
+// interruptions.
+#include "platform/terminal/tty.h"
+
+#include <fcntl.h>
+#include <linux/kd.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace qz {
+
+std::string EntrySequence(const TerminalModes& modes) {
+  std::string s;
+  if (modes.alternateScreen) s += "\x1b[?1049h";
+  s += "\x1b[?7l";                // no auto-wrap: column 80 of row 25 never scrolls
+  s += "\x1b[?2004h";             // bracketed paste
+  s += "\x1b[?1036s\x1b[?1036h";  // save xterm's metaSendsEscape, then set it
+  s += "\x1b[0m\x1b[H\x1b[2J";
+  return s;
+}
+
+std::string KeyboardProtocolSequence(const TerminalModes& modes) {
+  if (modes.kittyKeys) return "\x1b[>1u";
+  if (modes.modifyOtherKeys) return "\x1b[>4;2m";
+  return "";
+}
+
+std::string LeaveSequence(const TerminalModes& modes) {
+  std::string s;
+  // kitty keeps a stack per screen: pop before leaving the alternate one.
+  if (modes.kittyKeys) s += "\x1b[<u";
+  if (modes.modifyOtherKeys) s += "\x1b[>4m";
+  s += "\x1b[?1036r";
+  s += "\x1b[?2004l";
+  s += "\x1b[?7h";
+  if (modes.cursorStyle == CursorStyle::Decscusr) s += "\x1b[0 q";
+  if (modes.cursorStyle == CursorStyle::LinuxConsole) s += "\x1b[?0c";
+  s += "\x1b[?25h\x1b[0m";
+  if (modes.alternateScreen) s += "\x1b[?1049l";
+  return s;
+}
+
+bool Tty::open(int in, int out) {
+  in_ = in;
+  out_ = out;
+  return ::tcgetattr(in_, &original_) == 0;
+}
+
+void Tty::makeRaw() {
+  termios raw = original_;
+  ::cfmakeraw(&raw);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  ::tcsetattr(in_, TCSAFLUSH, &raw);
+}
+
+void Tty::restore() {
+  ::tcsetattr(in_, TCSADRAIN, &original_);
+}
+
+bool Tty::write(std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(out_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{out_, POLLOUT, 0};
+      ::poll(&p, 1, 100);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+ssize_t Tty::read(uint8_t* buffer, size_t size) {
+  for (;;) {
+    ssize_t n = ::read(in_, buffer, size);
+    if (n > 0) return n;
+    if (n == 0) return -1;  // end of input: the terminal is gone
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN) return 0;
+    return -1;
+  }
+}
+
+bool Tty::size(int& columns, int& rows) const {
+  winsize ws{};
+  if (::ioctl(out_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return false;
+  columns = ws.ws_col;
+  rows = ws.ws_row;
+  return true;
+}
+
+bool Tty::isLinuxConsole() const {
+  char type = 0;
+  return ::ioctl(in_, KDGKBTYPE, &type) == 0;
+}
+
+int Tty::consoleShiftState() const {
+  char arg = 6;  // TIOCL_GETSHIFTSTATE
+  if (::ioctl(in_, TIOCLINUX, &arg) != 0) return 0;
+  return static_cast<unsigned char>(arg);
+}
+
+}  // namespace qz

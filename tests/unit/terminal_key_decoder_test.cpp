@@ -1,0 +1,317 @@
+// The key decoder against the byte strings real terminals send: every one
+// also split at every point, as a slow link delivers it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/key_names.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/key_stream.h"
+
+namespace qz::test {
+namespace {
+
+using namespace std::string_view_literals;
+
+enum Family { Any, TenKey, TwelveKey, Putty };
+
+DecoderSettings SettingsFor(Family f) {
+  switch (f) {
+    case TenKey:
+      return DecoderSettingsFor("linux", 0x7F);
+    case Putty:
+      return DecoderSettingsFor("putty-256color", 0x7F);
+    default:
+      return DecoderSettingsFor("xterm-256color", 0x7F);
+  }
+}
+
+// Every event that a byte string gives, fed in the pieces given; at the end
+// the Esc delay runs out.
+std::vector<InputEvent> Feed(const DecoderSettings& s,
+                             std::initializer_list<std::string_view> parts) {
+  KeyStream stream(s);
+  std::vector<InputEvent> out;
+  auto drain = [&] {
+    for (; !stream.empty(); stream.pop()) out.push_back(stream.front());
+  };
+  for (std::string_view p : parts) {
+    stream.feed(reinterpret_cast<const uint8_t*>(p.data()), p.size());
+    drain();
+  }
+  stream.timeOut();
+  drain();
+  return out;
+}
+
+std::vector<std::string> KeysOf(const std::vector<InputEvent>& events) {
+  std::vector<std::string> names;
+  for (const InputEvent& e : events) {
+    switch (e.kind) {
+      case InputEvent::Kind::Key:
+        names.push_back(NameForKey(e.key));
+        break;
+      case InputEvent::Kind::Refused:
+        names.push_back("refused");
+        break;
+      case InputEvent::Kind::Reply:
+        names.push_back("reply");
+        break;
+      case InputEvent::Kind::Paste:
+        names.push_back("paste:" + e.text);
+        break;
+      case InputEvent::Kind::Dropped:
+        break;
+    }
+  }
+  return names;
+}
+
+struct SequenceCase {
+  std::string_view bytes;
+  const char* key;  // the key name, "" for a key that yields nothing
+  Family family = Any;
+};
+
+std::ostream& operator<<(std::ostream& os, const SequenceCase& c) {
+  os << '"';
+  for (unsigned char ch : c.bytes) {
+    if (ch < 0x20 || ch >= 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", ch);
+      os << hex;
+    } else {
+      os << ch;
+    }
+  }
+  return os << "\" -> " << (*c.key ? c.key : "(nothing)");
+}
+
+class SequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(SequenceTest, GivesItsKeyWholeAndSplitAtEveryPoint) {
+  const SequenceCase& c = GetParam();
+  DecoderSettings s = SettingsFor(c.family);
+  std::vector<std::string> expected;
+  if (*c.key) expected.push_back(c.key);
+  for (size_t split = 0; split < c.bytes.size(); ++split) {
+    auto events = Feed(s, {c.bytes.substr(0, split), c.bytes.substr(split)});
+    EXPECT_EQ(KeysOf(events), expected) << "split after " << split << " bytes";
+  }
+  // Nothing of the sequence is left over to turn into stray keys.
+  std::string followed(c.bytes);
+  followed += "z";
+  expected.push_back("z");
+  EXPECT_EQ(KeysOf(Feed(s, {followed})), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FunctionKeys, SequenceTest,
+    ::testing::Values(
+        SequenceCase{"\x1bOP", "F1"}, SequenceCase{"\x1b[11~", "F1"}, SequenceCase{"\x1b[[A", "F1"},
+        SequenceCase{"\x1b[P", "F1"}, SequenceCase{"\x1bOQ", "F2"}, SequenceCase{"\x1b[12~", "F2"},
+        SequenceCase{"\x1b[[B", "F2"}, SequenceCase{"\x1bOR", "F3"}, SequenceCase{"\x1b[13~", "F3"},
+        SequenceCase{"\x1b[[C", "F3"}, SequenceCase{"\x1bOS", "F4"}, SequenceCase{"\x1b[14~", "F4"},
+        SequenceCase{"\x1b[[D", "F4"}, SequenceCase{"\x1b[15~", "F5"},
+        SequenceCase{"\x1b[[E", "F5"}, SequenceCase{"\x1b[17~", "F6"},
+        SequenceCase{"\x1b[18~", "F7"}, SequenceCase{"\x1b[19~", "F8"},
+        SequenceCase{"\x1b[20~", "F9"}, SequenceCase{"\x1b[21~", "F10"},
+        SequenceCase{"\x1b[1;2P", "Shift+F1"}, SequenceCase{"\x1bO2P", "Shift+F1"},
+        SequenceCase{"\x1bO1;2P", "Shift+F1"}, SequenceCase{"\x1b[23~", "Shift+F1", TenKey},
+        SequenceCase{"\x1b[25~", "Shift+F1", TwelveKey}, SequenceCase{"\x1b[1;2Q", "Shift+F2"},
+        SequenceCase{"\x1b[24~", "Shift+F2", TenKey}, SequenceCase{"\x1b[1;2R", "Shift+F3"},
+        SequenceCase{"\x1b[25~", "Shift+F3", TenKey}, SequenceCase{"\x1b[1;2S", "Shift+F4"},
+        SequenceCase{"\x1b[26~", "Shift+F4", TenKey}, SequenceCase{"\x1b[15;2~", "Shift+F5"},
+        SequenceCase{"\x1b[28~", "Shift+F5", TenKey}, SequenceCase{"\x1b[17;2~", "Shift+F6"},
+        SequenceCase{"\x1b[29~", "Shift+F6", TenKey}, SequenceCase{"\x1b[18;2~", "Shift+F7"},
+        SequenceCase{"\x1b[31~", "Shift+F7", TenKey}, SequenceCase{"\x1b[19;2~", "Shift+F8"},
+        SequenceCase{"\x1b[32~", "Shift+F8", TenKey}, SequenceCase{"\x1b[20;2~", "Shift+F9"},
+        SequenceCase{"\x1b[33~", "Shift+F9", TenKey}, SequenceCase{"\x1b[21;2~", "Shift+F10"},
+        SequenceCase{"\x1b[34~", "Shift+F10", TenKey}, SequenceCase{"\x1b[1;5P", "Ctrl+F1"},
+        SequenceCase{"\x1b[11^", "Ctrl+F1"}, SequenceCase{"\x1b[21;5~", "Ctrl+F10"},
+        SequenceCase{"\x1b[1;3P", "Alt+F1"}, SequenceCase{"\x1b\x1bOP", "Alt+F1"},
+        SequenceCase{"\x1b[21;3~", "Alt+F10"}, SequenceCase{"\x1b[1;6P", "Ctrl+F1"},
+        SequenceCase{"\x1b[23~", "", TwelveKey}, SequenceCase{"\x1b[24~", "", TwelveKey},
+        SequenceCase{"\x1b[23;2~", "", TwelveKey}));
+
+INSTANTIATE_TEST_SUITE_P(
+    GreyKeys, SequenceTest,
+    ::testing::Values(SequenceCase{"\x1b[H", "Home"}, SequenceCase{"\x1bOH", "Home"},
+                      SequenceCase{"\x1b[1~", "Home"}, SequenceCase{"\x1b[7~", "Home"},
+                      SequenceCase{"\x1b[F", "End"}, SequenceCase{"\x1bOF", "End"},
+                      SequenceCase{"\x1b[4~", "End"}, SequenceCase{"\x1b[8~", "End"},
+                      SequenceCase{"\x1b[5~", "PgUp"}, SequenceCase{"\x1b[6~", "PgDn"},
+                      SequenceCase{"\x1b[2~", "Ins"}, SequenceCase{"\x1b[3~", "Del"},
+                      SequenceCase{"\x1b[A", "Up"}, SequenceCase{"\x1bOA", "Up"},
+                      SequenceCase{"\x1b[B", "Down"}, SequenceCase{"\x1bOB", "Down"},
+                      SequenceCase{"\x1b[C", "Right"}, SequenceCase{"\x1bOC", "Right"},
+                      SequenceCase{"\x1b[D", "Left"}, SequenceCase{"\x1bOD", "Left"},
+                      SequenceCase{"\x1b[1;2A", "Up"}, SequenceCase{"\x1b[a", "Up"},
+                      SequenceCase{"\x1b[3;2~", "Del"}, SequenceCase{"\x1b[2$", "Ins"},
+                      SequenceCase{"\x1b[7$", "Home"}, SequenceCase{"\x1b[1;2H", "Home"},
+                      SequenceCase{"\x1b[1;5D", "Ctrl+Left"}, SequenceCase{"\x1bOd", "Ctrl+Left"},
+                      SequenceCase{"\x1bOD", "Ctrl+Left", Putty},
+                      SequenceCase{"\x1b[1;5C", "Ctrl+Right"}, SequenceCase{"\x1bOc", "Ctrl+Right"},
+                      SequenceCase{"\x1b[1;5H", "Ctrl+Home"}, SequenceCase{"\x1b[7^", "Ctrl+Home"},
+                      SequenceCase{"\x1b[1;5~", "Ctrl+Home"}, SequenceCase{"\x1b[1;5F", "Ctrl+End"},
+                      SequenceCase{"\x1b[8^", "Ctrl+End"}, SequenceCase{"\x1b[4;5~", "Ctrl+End"},
+                      SequenceCase{"\x1b[5;5~", "Ctrl+PgUp"}, SequenceCase{"\x1b[5^", "Ctrl+PgUp"},
+                      SequenceCase{"\x1b[6;5~", "Ctrl+PgDn"}, SequenceCase{"\x1b[6^", "Ctrl+PgDn"},
+                      SequenceCase{"\x1b[7@", "Ctrl+Home"}, SequenceCase{"\x1b[1;5A", ""},
+                      SequenceCase{"\x1b[1;5B", ""}, SequenceCase{"\x1b[1;3D", ""},
+                      SequenceCase{"\x1b\x1b[D", ""}, SequenceCase{"\x1b[3;5~", ""},
+                      SequenceCase{"\x1b[2;3~", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    TwinKeys, SequenceTest,
+    ::testing::Values(SequenceCase{"\t", "Tab"}, SequenceCase{"\x1b[105;5u", "Ctrl+I"},
+                      SequenceCase{"\x1b[27;5;105~", "Ctrl+I"}, SequenceCase{"\r", "Enter"},
+                      SequenceCase{"\x1bOM", "Enter"}, SequenceCase{"\x1b[57414u", "Enter"},
+                      SequenceCase{"\x1b[109;5u", "Ctrl+M"},
+                      SequenceCase{"\x1b[27;5;109~", "Ctrl+M"},
+                      SequenceCase{"\x1b[13;5u", "Ctrl+Enter"},
+                      SequenceCase{"\x1b[27;5;13~", "Ctrl+Enter"}, SequenceCase{"\n", "Ctrl+J"},
+                      SequenceCase{"\x1b[106;5u", "Ctrl+J"},
+                      SequenceCase{"\x1b[27;5;106~", "Ctrl+J"}, SequenceCase{"\x7f", "Backspace"},
+                      SequenceCase{"\x08", "Ctrl+H"}, SequenceCase{"\x1b[104;5u", "Ctrl+H"},
+                      SequenceCase{"\x1b[27;5;104~", "Ctrl+H"}, SequenceCase{"\x1b[27u", "Esc"},
+                      SequenceCase{"\x1b[91;5u", "Ctrl+["}, SequenceCase{"\x1b[27;5;91~", "Ctrl+["},
+                      SequenceCase{"\x00"sv, "Ctrl+2"}, SequenceCase{"\x1b[50;5u", "Ctrl+2"},
+                      SequenceCase{"\x1b[27;5;50~", "Ctrl+2"}, SequenceCase{"\x1b[32;5u", "Ctrl+2"},
+                      SequenceCase{"\x1b[Z", "Shift+Tab"}, SequenceCase{"\x1b\t", "Shift+Tab"},
+                      SequenceCase{"\x1b[9;2u", "Shift+Tab"}, SequenceCase{"\x1b[13;2u", "Enter"},
+                      SequenceCase{"\x1b[9;5u", ""}, SequenceCase{"\x1b\r", ""},
+                      SequenceCase{"\x1b\x7f", ""}, SequenceCase{"\x1b[13;3u", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CtrlAndAlt, SequenceTest,
+    ::testing::Values(SequenceCase{"\x01", "Ctrl+A"}, SequenceCase{"\x1b[97;5u", "Ctrl+A"},
+                      SequenceCase{"\x1b[27;5;97~", "Ctrl+A"}, SequenceCase{"\x1b[97;6u", "Ctrl+A"},
+                      SequenceCase{"\x1b[97;133u", "Ctrl+A"},
+                      SequenceCase{"\x1b[97:65;5u", "Ctrl+A"},
+                      SequenceCase{"\x1b[97;5:1u", "Ctrl+A"}, SequenceCase{"\x1a", "Ctrl+Z"},
+                      SequenceCase{"\x03", "Ctrl+C"}, SequenceCase{"\x13", "Ctrl+S"},
+                      SequenceCase{"\x1c", "Ctrl+\\"}, SequenceCase{"\x1d", "Ctrl+]"},
+                      SequenceCase{"\x1e", "Ctrl+6"}, SequenceCase{"\x1f", "Ctrl+-"},
+                      SequenceCase{"\x1b"
+                                   "a",
+                                   "Alt+A"},
+                      SequenceCase{"\x1b"
+                                   "A",
+                                   "Alt+A"},
+                      SequenceCase{"\x1b[27;3;97~", "Alt+A"},
+                      SequenceCase{"\x1b[27;4;65~", "Alt+A"}, SequenceCase{"\x1b[97;3u", "Alt+A"},
+                      SequenceCase{"\x1b[97;4u", "Alt+A"}, SequenceCase{"\x1bx", "Alt+X"},
+                      SequenceCase{"\x1bz", "Alt+Z"},
+                      SequenceCase{"\x1b"
+                                   "1",
+                                   "Alt+1"},
+                      SequenceCase{"\x1b[27;3;49~", "Alt+1"}, SequenceCase{"\x1b[49;3u", "Alt+1"},
+                      SequenceCase{"\x1b"
+                                   "0",
+                                   "Alt+0"},
+                      SequenceCase{"\x1b-", "Alt+-"}, SequenceCase{"\x1b=", "Alt+="},
+                      SequenceCase{"\x1b[97;7u", ""}, SequenceCase{"\x1b,", ""},
+                      SequenceCase{"\x1b\xc3\xa9", ""}));
+
+INSTANTIATE_TEST_SUITE_P(Characters, SequenceTest,
+                         ::testing::Values(SequenceCase{"a", "a"}, SequenceCase{"~", "~"},
+                                           SequenceCase{"\xc3\xa9", "(82,00)"},
+                                           SequenceCase{"\xc2\xa3", "(9C,00)"},
+                                           SequenceCase{"\xc3\x9f", "(E1,00)"},
+                                           SequenceCase{"\xc2\xb5", "(E6,00)"},
+                                           SequenceCase{"\xe2\x96\x91", "(B0,00)"},
+                                           SequenceCase{"\xe2\x82\xac", "refused"},
+                                           SequenceCase{"\xf0\x9f\x98\x80", "refused"},
+                                           // A picture glyph typed is not its control byte.
+                                           SequenceCase{"\xe2\x86\x92", "refused"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    RepliesAndNoise, SequenceTest,
+    ::testing::Values(SequenceCase{"\x1b[?1u", "reply"}, SequenceCase{"\x1b[?0u", "reply"},
+                      SequenceCase{"\x1b[?62;c", "reply"},
+                      SequenceCase{"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", "reply"},
+                      SequenceCase{"\x1b[>41;379;0c", "reply"}, SequenceCase{"\x1b[>4;2m", "reply"},
+                      SequenceCase{"\x1b[99x", ""},
+                      SequenceCase{"\x1b[1;2;3;4;5;6;7;8;9;10;11q", ""}, SequenceCase{"\x1b[I", ""},
+                      SequenceCase{"\x1b[<0;10;5M", ""}, SequenceCase{"\x1bOx", "8"},
+                      SequenceCase{"\x1b[?2026;2$y", "reply"}));
+
+TEST(KeyStreamTest, LoneEscIsEscOnlyAfterTheDelay) {
+  KeyStream stream(SettingsFor(Any));
+  stream.feed(reinterpret_cast<const uint8_t*>("\x1b"), 1);
+  EXPECT_TRUE(stream.empty());
+  EXPECT_TRUE(stream.unfinished());
+  stream.timeOut();
+  ASSERT_FALSE(stream.empty());
+  EXPECT_EQ(NameForKey(stream.front().key), "Esc");
+  stream.pop();
+  EXPECT_FALSE(stream.unfinished());
+}
+
+TEST(KeyStreamTest, EscapeSequencesCutShortByTheDelay) {
+  DecoderSettings s = SettingsFor(Any);
+  // Each part arrives after the delay ran out, so the bytes stand alone.
+  auto timedParts = [&](std::initializer_list<std::string_view> parts) {
+    KeyStream stream(s);
+    std::vector<InputEvent> out;
+    for (std::string_view p : parts) {
+      stream.feed(reinterpret_cast<const uint8_t*>(p.data()), p.size());
+      stream.timeOut();
+      for (; !stream.empty(); stream.pop()) out.push_back(stream.front());
+    }
+    return KeysOf(out);
+  };
+  EXPECT_EQ(timedParts({"\x1b", "a"}), (std::vector<std::string>{"Esc", "a"}));
+  EXPECT_EQ(timedParts({"\x1b\x1b"}), (std::vector<std::string>{"Esc", "Esc"}));
+  EXPECT_EQ(timedParts({"\x1bO"}), (std::vector<std::string>{"Alt+O"}));
+  EXPECT_EQ(timedParts({"\x1b[", "A"}), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(timedParts({"\x1b[1;5", "D"}), (std::vector<std::string>{"D"}));
+  EXPECT_EQ(timedParts({"\xc3", "a"}), (std::vector<std::string>{"a"}));
+}
+
+TEST(KeyStreamTest, KeysTypedAheadStayInOrder) {
+  auto events = Feed(SettingsFor(Any), {"ab\x1b[A\x1bx\r\x1b[15~\x1b[27;5;13~c"});
+  EXPECT_EQ(KeysOf(events),
+            (std::vector<std::string>{"a", "b", "Up", "Alt+X", "Enter", "F5", "Ctrl+Enter", "c"}));
+}
+
+TEST(KeyStreamTest, EraseCharacterIsBackspace) {
+  auto events = Feed(DecoderSettingsFor("xterm", 0x08), {"\x08\x7f"});
+  EXPECT_EQ(KeysOf(events), (std::vector<std::string>{"Backspace", "Backspace"}));
+}
+
+TEST(KeyStreamTest, BracketedPasteComesWholeAtEverySplit) {
+  const std::string_view bytes = "x\x1b[200~  if (a)\r\n\x1b[A\x1b\tb\x1b[201~y";
+  for (size_t split = 0; split <= bytes.size(); ++split) {
+    auto events = Feed(SettingsFor(Any), {bytes.substr(0, split), bytes.substr(split)});
+    EXPECT_EQ(KeysOf(events),
+              (std::vector<std::string>{"x", "paste:  if (a)\r\n\x1b[A\x1b\tb", "y"}))
+        << "split after " << split;
+  }
+}
+
+TEST(KeyStreamTest, RecordsTheBytesOfEachKey) {
+  auto events = Feed(SettingsFor(Any), {"\x1b[1;5Dq"});
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].bytes, "\x1b[1;5D");
+  EXPECT_EQ(KeyEventName(events[0].event), "Ctrl+Left");
+  EXPECT_EQ(events[1].bytes, "q");
+}
+
+TEST(KeyDecoderTest, ConsoleModifierQueryAppliesToGreyKeysOnly) {
+  EXPECT_TRUE(ConsoleHidesModifiers({KeyId::Left, 0, 0}));
+  EXPECT_TRUE(ConsoleHidesModifiers({KeyId::Tab, 0, 0}));
+  EXPECT_FALSE(ConsoleHidesModifiers({KeyId::Left, 0, kModCtrl}));
+  EXPECT_FALSE(ConsoleHidesModifiers({KeyId::F1, 0, 0}));
+  EXPECT_FALSE(ConsoleHidesModifiers({KeyId::Text, 'a', 0}));
+  // What the console's Ctrl bit turns them into.
+  EXPECT_EQ(NameForKey(*BiosKeyFor({KeyId::Left, 0, kModCtrl})), "Ctrl+Left");
+  EXPECT_EQ(NameForKey(*BiosKeyFor({KeyId::PgUp, 0, kModCtrl})), "Ctrl+PgUp");
+  EXPECT_EQ(NameForKey(*BiosKeyFor({KeyId::Tab, 0, kModShift})), "Shift+Tab");
+}
+
+}  // namespace
+}  // namespace qz::test
