@@ -6,15 +6,17 @@
 QZ=$(realpath "${1:?usage: $0 path/to/qz}")
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 
-E2E_SOCKET="qz-e2e-$$"
 E2E_DIR=$(mktemp -d)
+# The server's socket lives in the test's own directory, so nothing is left
+# behind in tmux's shared socket folder.
+E2E_SOCKET="$E2E_DIR/tmux.sock"
 e2e_cleanup() {
-  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
+  tmux -S "$E2E_SOCKET" kill-server >/dev/null 2>&1
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
 
-t() { tmux -L "$E2E_SOCKET" "$@"; }
+t() { tmux -S "$E2E_SOCKET" "$@"; }
 
 screen() { t capture-pane -p -t e2e; }
 # Row N (1 to 25) of the pane, as text.
