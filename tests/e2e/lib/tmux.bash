@@ -30,10 +30,10 @@ fail() {
   exit 1
 }
 
-# start_shell [tmux config lines]: the pane runs bash in $E2E_DIR with a
+# start_shell [TMUX_CONFIG_LINE...]: the pane runs bash in $E2E_DIR with a
 # generous Esc delay for qz, 16 colours and a UTF-8 locale.
 start_shell() {
-  printf 'set -g status off\n%s\n' "$*" >"$E2E_DIR/tmux.conf"
+  { echo 'set -g status off'; printf '%s\n' "$@"; } >"$E2E_DIR/tmux.conf"
   t -f "$E2E_DIR/tmux.conf" new-session -d -x 80 -y 25 -s e2e -c "$E2E_DIR" \
     "env -u NO_COLOR -u COLORTERM -u TMUX LANG=C.UTF-8 QZ_ESCDELAY=300 PS1='$ ' bash --norc --noprofile -i"
   wait_for '^\$'
