@@ -63,9 +63,11 @@ KeyCode ReadKeyCode(Editor& ed) {
 KeyCode GetKey(Editor& ed) {
   KeyCode k;
   // 1. Playback: nothing else happens while a macro plays.
-  if (ed.macroDepth > 0) {
+  if (MacroPlaying(ed)) {
     k = NextMacroKey(ed);
   } else {
+    ed.keyFromMacro = false;
+    ed.keyEndedMacro = false;
     // 2. Wait, with auto-save: the check runs at least once, also when a
     // key is already waiting.
     do {

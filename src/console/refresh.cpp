@@ -2,15 +2,144 @@
 // with the block, and the status line.
 #include "console/refresh.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "console/boxes.h"
+#include "console/colours.h"
+#include "console/number_text.h"
+#include "console/prompts.h"
 #include "core/editor.h"
+#include "text/position.h"
 
 namespace qz {
 
-// PLACEHOLDER: replaced by the full redraw.
+namespace {
+
+constexpr int kTextRows = 24;
+constexpr int kWidth = 80;
+constexpr Byte kMiddleDot = 0xFA;
+
+// Blank but for "L" at 4, "C" at 12, "Ovr" at 62 to 64 and "%" at 80.
+constexpr char kStatusTemplate[] =
+    "   L       C                                                 Ovr               %";
+static_assert(sizeof kStatusTemplate == kWidth + 1);
+
+void FollowVertically(Editor& ed, EditWindow& w) {
+  const int cursorLine = w.cursor.line;
+  if (w.top.line > cursorLine) {
+    w.top = w.cursor;
+    LineStart(ed, w.top);
+  } else if (cursorLine >= w.top.line + kTextRows) {
+    if (cursorLine < w.top.line + 2 * kTextRows) {
+      // Horizontal scrolling may have left top.offset beyond its own line's
+      // end; the walk forward must start from the line start.
+      LineStart(ed, w.top);
+      while (w.top.line + kTextRows <= cursorLine) NextLineStart(ed, w.top);
+    } else {
+      // After a long jump, walking back from the cursor is the shorter way.
+      w.top = w.cursor;
+      while (w.top.line != cursorLine - (kTextRows - 1)) PrevLineStart(ed, w.top);
+    }
+  }
+}
+
+void FollowHorizontally(EditWindow& w) {
+  if (w.leftColumn > w.cursor.column) {
+    // The top line's start (top.offset - top.column + 1) stays; 16-bit
+    // wrap-around keeps that true when top.column is the smaller.
+    w.top.offset = static_cast<Offset>(w.top.offset - (w.top.column - w.cursor.column));
+    w.top.column = w.cursor.column;
+    w.leftColumn = w.cursor.column;
+  }
+  if (w.cursor.column >= w.leftColumn + kWidth) {
+    w.leftColumn = static_cast<uint16_t>(w.cursor.column - (kWidth - 1));
+    while (w.top.column < w.leftColumn && w.top.offset < w.textEnd && w.at(w.top.offset) != kCR) {
+      ++w.top.offset;
+      ++w.top.column;
+    }
+  }
+}
+
+void DrawTextRows(Editor& ed, const EditWindow& w) {
+  Offset lo = 0, hi = 0;
+  if (w.blockMark != 0) {
+    lo = std::min(w.blockMark, w.cursor.offset);
+    hi = std::max(w.blockMark, w.cursor.offset);
+  }
+  const Byte normal = SchemeAttr(ed, kNormalText);
+  const Byte highlight = SchemeAttr(ed, kHighlight);
+  const bool showDots = ed.settings.showDots;
+  auto atLineEnd = [&](Offset i) { return i >= w.textEnd || w.at(i) == kCR; };
+
+  Offset i = static_cast<Offset>(w.top.offset - w.top.column + 1);
+  for (int r = 1; r <= kTextRows; ++r) {
+    // 1. The part of the line left of the view.
+    for (int skip = 1; skip < w.leftColumn && !atLineEnd(i); ++skip) ++i;
+    // 2. and 3. Blanks past the line end stand for the line end itself, so
+    // a block running on over it is highlighted to the right edge.
+    std::array<Byte, kWidth * 2> cells;
+    for (int c = 0; c < kWidth; ++c) {
+      Byte ch = ' ';
+      const Offset stands = i;
+      if (!atLineEnd(i)) {
+        ch = w.at(i);
+        if (showDots && ch == ' ') ch = kMiddleDot;
+        ++i;
+      }
+      cells[static_cast<size_t>(c * 2)] = ch;
+      cells[static_cast<size_t>(c * 2 + 1)] = (lo <= stands && stands < hi) ? highlight : normal;
+    }
+    // 4.
+    ToScreen(ed, cells.data(), CellOffset(1, r), kWidth * 2);
+    // 5. Only a CR ends a screen line; the LF after it is never shown.
+    if (i < w.textEnd) ++i;
+    while (i < w.textEnd && w.at(static_cast<Offset>(i - 1)) != kCR) ++i;
+    if (i < w.textEnd && w.at(i) == kLF) ++i;
+  }
+}
+
+// Writes text over the line at position `at` (from 1), dropping what would
+// fall beyond position 80.
+void Put(std::string& line, int at, const std::string& text) {
+  for (size_t k = 0; k < text.size() && at - 1 + static_cast<int>(k) < kWidth; ++k)
+    line[static_cast<size_t>(at - 1) + k] = text[k];
+}
+
+void DrawStatusLine(Editor& ed, const EditWindow& w) {
+  std::string line = kStatusTemplate;
+  Put(line, 1, std::string(1, static_cast<char>(64 + ed.currentWindow)));
+  Put(line, 6, NumberToText(w.cursor.line, 0));
+  Put(line, 14, NumberToText(w.cursor.column, 0));
+  if (w.changed) Put(line, 20, "*");
+  Put(line, 22, w.fileName);
+  Put(line, 56, " ");
+  if (ed.settings.wrapLength > 0) Put(line, 57, "Wrap");
+  if (ed.settings.insertMode) Put(line, 62, "Ins");
+  if (ed.settings.autoIndent) Put(line, 66, "Indent");
+  if (ed.definingMacro != 0) Put(line, 73, "Def");
+  // Roughly how full the 65,534-byte text buffer is.
+  Put(line, 77, NumberToText(static_cast<uint16_t>(w.textEnd / 655), 3));
+  WriteMessageLine(ed, line);
+}
+
+}  // namespace
+
 void RefreshScreen(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
-  PlaceCursor(ed, w.cursor.column, w.cursor.line);
+  // 1. and 2.
+  FollowVertically(ed, w);
+  FollowHorizontally(w);
+  // 3. and 4.
+  DrawTextRows(ed, w);
+  // 5.
+  if (ed.statusLineOn) DrawStatusLine(ed, w);
+  // 6. The attribute cursor must put back the freshly drawn attribute.
+  const int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
+  if (x >= 1 && x <= kScreenColumns && y >= 1 && y <= kScreenRows)
+    ed.attrUnderCursor = ed.platform.videoMemory()[CellOffset(x, y) + 1];
+  PlaceCursor(ed, w.cursor.column - w.leftColumn + 1, w.cursor.line - w.top.line + 1);
 }
 
 }  // namespace qz

@@ -6,83 +6,96 @@
 #include <array>
 
 #include "core/dispatch.h"
+#include "edit/blocks.h"
+#include "edit/brackets.h"
+#include "edit/lines.h"
+#include "edit/search.h"
+#include "edit/typing.h"
+#include "edit/wrap.h"
+#include "files/file_commands.h"
+#include "files/setup.h"
+#include "macros/macros.h"
+#include "print/print.h"
+#include "screens/shell.h"
+#include "text/movement.h"
+#include "text/windows.h"
 
 namespace qz {
 
 namespace {
 
 // Typing, for every character 0 to 255.
-constexpr Command kTypeCharacter = UnboundKey;
+constexpr Command kTypeCharacter = TypeCharacter;
 
 // In code order, so a lookup can search it. F1 and Alt+I are taken by the
 // key source and never reach this table.
 constexpr KeyBinding kBindings[] = {
-    {key::kBackspace, "Backspace", UnboundKey},
-    {key::kTab, "Tab", UnboundKey},
-    {key::kCtrlEnter, "Ctrl+Enter", UnboundKey},
-    {key::kEnter, "Enter", UnboundKey},
-    {key::kShiftTab, "Shift+Tab", UnboundKey},
-    {key::kAltW, "Alt+W", UnboundKey},
-    {key::kAltE, "Alt+E", UnboundKey},
-    {key::kAltR, "Alt+R", UnboundKey},
-    {key::kAltT, "Alt+T", UnboundKey},
-    {key::kAltP, "Alt+P", UnboundKey},
-    {key::kAltA, "Alt+A", UnboundKey},
-    {key::kAltS, "Alt+S", UnboundKey},
-    {key::kAltD, "Alt+D", UnboundKey},
-    {key::kAltF, "Alt+F", UnboundKey},
-    {key::kAltG, "Alt+G", UnboundKey},
-    {key::kAltJ, "Alt+J", UnboundKey},
-    {key::kAltL, "Alt+L", UnboundKey},
+    {key::kBackspace, "Backspace", BackspaceKey},
+    {key::kTab, "Tab", TabKey},
+    {key::kCtrlEnter, "Ctrl+Enter", EnterKey},
+    {key::kEnter, "Enter", EnterKey},
+    {key::kShiftTab, "Shift+Tab", BackTabKey},
+    {key::kAltW, "Alt+W", DeleteWord},
+    {key::kAltE, "Alt+E", EjectPage},
+    {key::kAltR, "Alt+R", RepeatFindCommand},
+    {key::kAltT, "Alt+T", SwapCase},
+    {key::kAltP, "Alt+P", PrintFile},
+    {key::kAltA, "Alt+A", WindowA},
+    {key::kAltS, "Alt+S", SavePositionCommand},
+    {key::kAltD, "Alt+D", DefineMacro},
+    {key::kAltF, "Alt+F", FormatParagraph},
+    {key::kAltG, "Alt+G", GoToPositionCommand},
+    {key::kAltJ, "Alt+J", AlignLine},
+    {key::kAltL, "Alt+L", DeleteLine},
     {key::kAltZ, "Alt+Z", AboutLine},
     {key::kAltX, "Alt+X", ExitEditor},
-    {key::kAltC, "Alt+C", UnboundKey},
-    {key::kAltN, "Alt+N", UnboundKey},
-    {key::kAltM, "Alt+M", UnboundKey},
-    {key::kF2, "F2", UnboundKey},
-    {key::kF3, "F3", UnboundKey},
-    {key::kF4, "F4", UnboundKey},
-    {key::kF5, "F5", UnboundKey},
-    {key::kF6, "F6", UnboundKey},
-    {key::kF7, "F7", UnboundKey},
-    {key::kF8, "F8", UnboundKey},
-    {key::kF9, "F9", UnboundKey},
-    {key::kF10, "F10", UnboundKey},
-    {key::kHome, "Home", UnboundKey},
-    {key::kUp, "Up", UnboundKey},
-    {key::kPgUp, "PgUp", UnboundKey},
-    {key::kLeft, "Left", UnboundKey},
-    {key::kRight, "Right", UnboundKey},
-    {key::kEnd, "End", UnboundKey},
-    {key::kDown, "Down", UnboundKey},
-    {key::kPgDn, "PgDn", UnboundKey},
-    {key::kIns, "Ins", UnboundKey},
-    {key::kDel, "Del", UnboundKey},
-    {key::kShiftF1, "Shift+F1", UnboundKey},
-    {key::kShiftF2, "Shift+F2", UnboundKey},
-    {key::kShiftF3, "Shift+F3", UnboundKey},
-    {key::kShiftF4, "Shift+F4", UnboundKey},
-    {key::kShiftF5, "Shift+F5", UnboundKey},
-    {key::kShiftF6, "Shift+F6", UnboundKey},
-    {key::kShiftF7, "Shift+F7", UnboundKey},
-    {key::kShiftF8, "Shift+F8", UnboundKey},
-    {key::kShiftF9, "Shift+F9", UnboundKey},
-    {key::kCtrlLeft, "Ctrl+Left", UnboundKey},
-    {key::kCtrlRight, "Ctrl+Right", UnboundKey},
-    {key::kCtrlEnd, "Ctrl+End", UnboundKey},
-    {key::kCtrlPgDn, "Ctrl+PgDn", UnboundKey},
-    {key::kCtrlHome, "Ctrl+Home", UnboundKey},
-    {key::kAlt1, "Alt+1", UnboundKey},
-    {key::kAlt1 + 1, "Alt+2", UnboundKey},
-    {key::kAlt1 + 2, "Alt+3", UnboundKey},
-    {key::kAlt1 + 3, "Alt+4", UnboundKey},
-    {key::kAlt1 + 4, "Alt+5", UnboundKey},
-    {key::kAlt1 + 5, "Alt+6", UnboundKey},
-    {key::kAlt1 + 6, "Alt+7", UnboundKey},
-    {key::kAlt1 + 7, "Alt+8", UnboundKey},
-    {key::kAlt1 + 8, "Alt+9", UnboundKey},
-    {key::kAlt1 + 9, "Alt+0", UnboundKey},
-    {key::kCtrlPgUp, "Ctrl+PgUp", UnboundKey},
+    {key::kAltC, "Alt+C", AlignLine},
+    {key::kAltN, "Alt+N", NewTextCommand},
+    {key::kAltM, "Alt+M", MatchBracketCommand},
+    {key::kF2, "F2", SaveCommand},
+    {key::kF3, "F3", LoadCommand},
+    {key::kF4, "F4", FindCommand},
+    {key::kF5, "F5", SetMarkCommand},
+    {key::kF6, "F6", CutCommand},
+    {key::kF7, "F7", CopyCommand},
+    {key::kF8, "F8", PasteCommand},
+    {key::kF9, "F9", NextWindow},
+    {key::kF10, "F10", DosShell},
+    {key::kHome, "Home", CursorHome},
+    {key::kUp, "Up", CursorUp},
+    {key::kPgUp, "PgUp", PageUp},
+    {key::kLeft, "Left", CursorLeft},
+    {key::kRight, "Right", CursorRight},
+    {key::kEnd, "End", CursorEnd},
+    {key::kDown, "Down", CursorDown},
+    {key::kPgDn, "PgDn", PageDown},
+    {key::kIns, "Ins", InsKey},
+    {key::kDel, "Del", DelKey},
+    {key::kShiftF1, "Shift+F1", SetupMenu},
+    {key::kShiftF2, "Shift+F2", SaveAsCommand},
+    {key::kShiftF3, "Shift+F3", InsertFileCommand},
+    {key::kShiftF4, "Shift+F4", ReplaceCommand},
+    {key::kShiftF5, "Shift+F5", EraseMarkCommand},
+    {key::kShiftF6, "Shift+F6", DeleteBlockCommand},
+    {key::kShiftF7, "Shift+F7", CompareBlockCommand},
+    {key::kShiftF8, "Shift+F8", PrintBlock},
+    {key::kShiftF9, "Shift+F9", PreviousWindow},
+    {key::kCtrlLeft, "Ctrl+Left", CursorWordLeft},
+    {key::kCtrlRight, "Ctrl+Right", CursorWordRight},
+    {key::kCtrlEnd, "Ctrl+End", ScreenBottom},
+    {key::kCtrlPgDn, "Ctrl+PgDn", TextEnd},
+    {key::kCtrlHome, "Ctrl+Home", ScreenTop},
+    {key::kAlt1, "Alt+1", PlayMacro},
+    {key::kAlt1 + 1, "Alt+2", PlayMacro},
+    {key::kAlt1 + 2, "Alt+3", PlayMacro},
+    {key::kAlt1 + 3, "Alt+4", PlayMacro},
+    {key::kAlt1 + 4, "Alt+5", PlayMacro},
+    {key::kAlt1 + 5, "Alt+6", PlayMacro},
+    {key::kAlt1 + 6, "Alt+7", PlayMacro},
+    {key::kAlt1 + 7, "Alt+8", PlayMacro},
+    {key::kAlt1 + 8, "Alt+9", PlayMacro},
+    {key::kAlt1 + 9, "Alt+0", PlayMacro},
+    {key::kCtrlPgUp, "Ctrl+PgUp", TextStart},
 };
 
 }  // namespace

@@ -30,7 +30,8 @@ std::string FindConfig(Editor& ed) {
   return std::string();
 }
 
-// Reads the whole record; false when the file cannot be opened or is short.
+// Reads the whole record; false when the file cannot be opened or read, or
+// is not exactly one record long. Fields out of their range are reset.
 bool ReadConfig(Editor& ed, const std::string& name) {
   FileHandle f = ed.platform.openFile(name);
   if (f == kNoFile) {
@@ -38,11 +39,13 @@ bool ReadConfig(Editor& ed, const std::string& name) {
     return false;
   }
   std::array<Byte, kConfigRecordBytes> bytes{};
-  size_t got = ed.platform.readFile(f, bytes.data(), bytes.size());
+  bool whole = ed.platform.fileSize(f) == kConfigRecordBytes &&
+               ed.platform.readFile(f, bytes.data(), bytes.size()) == bytes.size();
   ed.platform.closeFile(f);
-  ed.platform.takeIoResult();
-  if (got != bytes.size()) return false;
-  static_cast<ConfigRecord&>(ed) = DecodeConfig(bytes);
+  if (ed.platform.takeIoResult() != 0 || !whole) return false;
+  ConfigRecord record = DecodeConfig(bytes);
+  ResetOutOfRange(record);
+  static_cast<ConfigRecord&>(ed) = record;
   return true;
 }
 
@@ -51,7 +54,8 @@ bool ReadConfig(Editor& ed, const std::string& name) {
 void LoadConfig(Editor& ed) {
   // 1, 2.
   std::string name = FindConfig(ed);
-  // 3, 4.
+  // 3, 4. Nothing is reported: a file that cannot be used leaves the
+  // defaults, as no file would.
   if (name.empty() || !ReadConfig(ed, name)) {
     ed.settings = Settings{};
     ed.macros.lengths.fill(0);

@@ -8,7 +8,8 @@ namespace qz {
 
 struct Editor;
 
-// The chosen full name; escPressed when the picker was left with Esc.
+// The full path of the chosen file; after Esc the pattern itself, with
+// escPressed set. The current directory is the same afterwards.
 std::string FilePicker(Editor& ed, const std::string& pattern);
 
 }  // namespace qz

@@ -2,9 +2,63 @@
 // the save.
 #include "files/save.h"
 
+#include "console/boxes.h"
+#include "console/errors.h"
+#include "console/prompts.h"
+#include "core/editor.h"
+#include "files/backup.h"
+#include "files/paths.h"
+
 namespace qz {
 
-// PLACEHOLDER: replaced by the save.
-void SaveWindow(Editor&, int) {}
+void SaveWindow(Editor& ed, int n) {
+  EditWindow& w = Window(ed, n);
+  Platform& p = ed.platform;
+  // 1.
+  Byte* row25 = SaveScreenRect(ed, 1, 25, 80, 25);
+  // 2.
+  ed.escPressed = false;
+  // 3. The field edits a copy, so the window never carries a half-typed
+  // name while the prompt waits.
+  if (w.fileName.empty()) {
+    std::string name;
+    EditLine(ed, name, "Saving file. Filename: ", static_cast<int>(kMaxPathLength), false, true);
+    if (name.empty()) {
+      ed.escPressed = true;
+    } else if (HasWildcard(name)) {
+      w.fileName = name;
+      ReportError(ed, 16);
+      ed.escPressed = true;
+    } else {
+      w.fileName = ExpandPath(ed, name);
+      if (w.fileName.empty()) {
+        ReportError(ed, 16);
+        ed.escPressed = true;
+      }
+    }
+  }
+  // 4.
+  if (ed.escPressed) {
+    RestoreScreenRect(ed, 1, 25, 80, 25, row25);
+    return;
+  }
+  // 5.
+  ShowMessage(ed, "Saving file " + w.fileName);
+  // 6, 7. The backup and the write are one step of the platform, which
+  // never leaves the file half-written: on any failure it is as it was.
+  // The backup lies beside the file a link names.
+  std::string target = p.resolveLinks(w.fileName);
+  std::string backup;
+  if (ed.settings.makeBackup && FileExists(ed, target)) backup = BackupName(target);
+  p.saveFile(target, w.text, w.textEnd, backup);
+  CheckIo(ed);
+  if (ed.lastIoResult == 0) w.changed = false;
+  // 8. Also after a failure, so auto-save retries only an interval later.
+  TimeOfDay now = p.timeOfDay();
+  w.savedAt = {now.hour, now.minute, now.second, now.hundredths};
+  ed.statusLineOn = true;
+  // 9.
+  RestoreScreenRect(ed, 1, 25, 80, 25, row25);
+}
 
 }  // namespace qz

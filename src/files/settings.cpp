@@ -18,6 +18,10 @@ uint16_t GetWord(const std::array<Byte, kConfigRecordBytes>& b, size_t at) {
 constexpr size_t kKeysAt = 22;
 constexpr size_t kLengthsAt = 2022;
 
+void Bound(uint16_t& value, uint16_t maximum, uint16_t fallback) {
+  if (value > maximum) value = fallback;
+}
+
 }  // namespace
 
 std::array<Byte, kConfigRecordBytes> EncodeConfig(const ConfigRecord& record) {
@@ -73,6 +77,20 @@ ConfigRecord DecodeConfig(const std::array<Byte, kConfigRecordBytes>& b) {
     record.macros.lengths[m] = GetWord(b, kLengthsAt + static_cast<size_t>(m) * 2);
   }
   return record;
+}
+
+void ResetOutOfRange(ConfigRecord& record) {
+  const Settings d;
+  Settings& s = record.settings;
+  if (s.cursorType > kMaxCursorType) s.cursorType = d.cursorType;
+  if (s.colourScheme < 1 || s.colourScheme > kSchemeCount) s.colourScheme = d.colourScheme;
+  Bound(s.pageLength, kMaxPageLength, d.pageLength);
+  Bound(s.leftMargin, kMaxLeftMargin, d.leftMargin);
+  Bound(s.topMargin, kMaxTopMargin, d.topMargin);
+  Bound(s.wrapLength, kMaxWrapLength, d.wrapLength);
+  Bound(s.tabSpacing, kMaxTabSpacing, d.tabSpacing);
+  Bound(s.autoSaveMinutes, kMaxAutoSaveMinutes, d.autoSaveMinutes);
+  for (uint16_t& length : record.macros.lengths) Bound(length, kMacroLength, 0);
 }
 
 }  // namespace qz

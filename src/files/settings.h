@@ -34,6 +34,16 @@ struct ConfigRecord {
   MacroTable macros;
 };
 
+// The upper bounds of the numeric settings; each starts at 0.
+constexpr uint16_t kMaxPageLength = 1000;
+constexpr uint16_t kMaxLeftMargin = 240;
+constexpr uint16_t kMaxTopMargin = 1000;
+constexpr uint16_t kMaxWrapLength = 255;
+constexpr uint16_t kMaxTabSpacing = 255;
+constexpr uint16_t kMaxAutoSaveMinutes = 1000;
+constexpr uint8_t kMaxCursorType = 4;
+constexpr uint8_t kSchemeCount = 8;
+
 constexpr size_t kSettingsBytes = 22;
 constexpr size_t kConfigRecordBytes = 2042;
 
@@ -41,5 +51,8 @@ constexpr size_t kConfigRecordBytes = 2042;
 std::array<Byte, kConfigRecordBytes> EncodeConfig(const ConfigRecord& record);
 // The record from its file form; flags are on for any byte but 0.
 ConfigRecord DecodeConfig(const std::array<Byte, kConfigRecordBytes>& bytes);
+// Gives every field outside its range its default value (a macro length
+// above 100 makes that macro empty) and leaves the rest as it is.
+void ResetOutOfRange(ConfigRecord& record);
 
 }  // namespace qz

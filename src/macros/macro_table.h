@@ -27,6 +27,15 @@ struct MacroState {
   uint8_t definingMacro = 0;  // macro being recorded, 0 = none
   uint8_t macroDepth = 0;     // entries on macroStack, 0 = none playing
   std::array<MacroStackEntry, kMaxMacroDepth> macroStack{};  // entry macroDepth is the top
+
+  // What GetKey last returned: a key played from a macro, and whether it
+  // was that macro's last key (so an Alt+n now hands over at the same level).
+  bool keyFromMacro = false;
+  bool keyEndedMacro = false;
+  // For each stack level, bit m - 1 is set when macro m has played at that
+  // level since the level was last entered by a call that deepened the
+  // nesting. A hand-over to a macro already set is a turn of a loop.
+  std::array<uint16_t, kMaxMacroDepth> playedAtLevel{};
 };
 
 }  // namespace qz

@@ -4,29 +4,109 @@
 
 #include <algorithm>
 
+#include "console/errors.h"
+#include "console/prompts.h"
 #include "core/editor.h"
 
 namespace qz {
 
 namespace {
 
+constexpr BiosKey kEscKey{0x1B, 0x01};
+
 // A length read from a damaged QZ.CFG never lets playback run past a row.
 uint16_t MacroLength(const Editor& ed, int m) {
   return std::min<uint16_t>(ed.macros.lengths[static_cast<size_t>(m - 1)], kMacroLength);
 }
 
-}  // namespace
-
-KeyCode NextMacroKey(Editor& ed) {
-  MacroStackEntry& top = ed.macroStack[ed.macroDepth - 1];
-  KeyCode k = ed.macros.keys[top.macro - 1][top.next - 1];
-  ++top.next;
+void DropFinished(Editor& ed) {
   while (ed.macroDepth > 0) {
     const MacroStackEntry& e = ed.macroStack[ed.macroDepth - 1];
     if (e.next <= MacroLength(ed, e.macro)) break;
     --ed.macroDepth;
   }
+}
+
+// Macros that hand over to one another through their last keys never
+// deepen the nesting and read no key, so such a loop would run for ever.
+// At each turn of it (a hand-over to a macro that already played at this
+// level) an Esc waiting anywhere among the typed keys is taken and stops
+// all playback; the other keys stay waiting in their order. A playback
+// that does not come round again is never looked at, so it always runs to
+// its end.
+bool LoopStopped(Editor& ed, int n) {
+  uint16_t& played = ed.playedAtLevel[ed.macroDepth];
+  const uint16_t bit = static_cast<uint16_t>(1u << (n - 1));
+  if (!(ed.keyFromMacro && ed.keyEndedMacro)) {
+    played = bit;  // a call that opens this level afresh
+    return false;
+  }
+  if ((played & bit) != 0 && ed.platform.takeWaitingKey(kEscKey)) {
+    ed.macroDepth = 0;
+    ShowMessage(ed, "Macro execution canceled");
+    return true;
+  }
+  played |= bit;
+  return false;
+}
+
+}  // namespace
+
+bool MacroPlaying(Editor& ed) {
+  DropFinished(ed);
+  return ed.macroDepth > 0;
+}
+
+KeyCode NextMacroKey(Editor& ed) {
+  // 1.
+  MacroStackEntry& top = ed.macroStack[ed.macroDepth - 1];
+  KeyCode k = ed.macros.keys[top.macro - 1][top.next - 1];
+  // 2.
+  ++top.next;
+  const uint8_t depth = ed.macroDepth;
+  DropFinished(ed);
+  ed.keyFromMacro = true;
+  ed.keyEndedMacro = ed.macroDepth < depth;
+  // 3.
   return k;
+}
+
+void DefineMacro(Editor& ed, KeyCode&) {
+  // 1. Alt+D itself is never recorded, so the macro ends as it stands.
+  if (ed.definingMacro != 0) {
+    ed.definingMacro = 0;
+    return;
+  }
+  // 2.
+  uint16_t n = 1;
+  AskNumber(ed, n, "Define keyboard Macro nr. (1-10): ", 1, 10);
+  if (ed.escPressed) return;
+  ed.macros.lengths[n - 1] = 0;
+  ed.definingMacro = static_cast<uint8_t>(n);
+}
+
+void PlayMacro(Editor& ed, KeyCode& key) {
+  const int n = key - 375;
+  // 1. A macro may not call itself: take the key off again, unless it came
+  // from a playing macro and so was never recorded.
+  if (n == ed.definingMacro) {
+    uint16_t& length = ed.macros.lengths[static_cast<size_t>(n - 1)];
+    if (!ed.keyFromMacro && length > 0) --length;
+    ReportError(ed, 9);
+    return;
+  }
+  // 2.
+  if (MacroLength(ed, n) == 0) return;
+  // 3.
+  if (ed.macroDepth == kMaxMacroDepth) {
+    ed.macroDepth = 0;
+    ReportError(ed, 10);
+    return;
+  }
+  if (LoopStopped(ed, n)) return;
+  // 4.
+  ++ed.macroDepth;
+  ed.macroStack[ed.macroDepth - 1] = {static_cast<uint8_t>(n), 1};
 }
 
 }  // namespace qz

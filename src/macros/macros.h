@@ -8,8 +8,18 @@ namespace qz {
 
 struct Editor;
 
+// True while a macro is playing. First drops entries that have no key left,
+// which a macro emptied by a new definition during its own playback leaves.
+bool MacroPlaying(Editor& ed);
 // The next key of the macro on top of the stack; drops every entry whose
-// last key has now been taken. Only called while macroDepth > 0.
+// last key has now been taken. Only called while MacroPlaying.
 KeyCode NextMacroKey(Editor& ed);
+
+// Alt+D: asks for a macro number and starts recording it, or ends the
+// recording under way.
+void DefineMacro(Editor& ed, KeyCode& key);
+// Alt+1 to Alt+0: plays macro key - 375. Esc typed while macros call each
+// other round in a loop stops the loop.
+void PlayMacro(Editor& ed, KeyCode& key);
 
 }  // namespace qz

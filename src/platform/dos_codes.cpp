@@ -23,10 +23,14 @@ uint8_t DosCodeForFileErrno(int error) {
     case ETXTBSY:
     case EEXIST:
     case EBUSY:
+    case ENOTEMPTY:
+    case EMLINK:
+    case EOPNOTSUPP:
       return dos::kAccessDenied;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
+    case EOVERFLOW:
       return dos::kDiskWriteError;
     case EROFS:
       return dos::kWriteProtected;
@@ -35,7 +39,19 @@ uint8_t DosCodeForFileErrno(int error) {
     case ENXIO:
     case ENODEV:
     case ETIMEDOUT:
+    case EAGAIN:
+    // A network drive that went away.
+    case ESTALE:
+    case ENOTCONN:
+    case ENOLINK:
+    case ECONNABORTED:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
       return dos::kDriveNotReady;
+    case EBADF:
+      return 6;  // DOS: invalid handle
+    case EXDEV:
+      return 17;  // DOS: not the same device
     case EMFILE:
     case ENFILE:
       return 4;  // DOS: too many open files

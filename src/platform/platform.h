@@ -50,6 +50,7 @@ constexpr uint8_t kFileNotFound = 2;
 constexpr uint8_t kPathNotFound = 3;
 constexpr uint8_t kAccessDenied = 5;
 constexpr uint8_t kNotEnoughMemory = 8;
+constexpr uint8_t kDiskReadError = 100;
 constexpr uint8_t kDiskWriteError = 101;
 constexpr uint8_t kWriteProtected = 150;
 constexpr uint8_t kDriveNotReady = 152;
@@ -90,6 +91,11 @@ class Platform {
   virtual bool waitForKey(int milliseconds) = 0;
   // Waits for a key and takes it.
   virtual BiosKey readKey() = 0;
+  // Without waiting: takes the first waiting key equal to the one given out
+  // of the keyboard buffer and leaves every other waiting key in its order;
+  // false when no such key is waiting. A platform that cannot look into its
+  // buffer answers false.
+  virtual bool takeWaitingKey(BiosKey) { return false; }
 
   // --- Speaker ------------------------------------------------------------
   virtual void tone(uint16_t hertz, uint16_t milliseconds) = 0;
@@ -115,6 +121,15 @@ class Platform {
   virtual void eraseFile(const std::string& path) = 0;
   // Renames, replacing an existing target.
   virtual void renameFile(const std::string& from, const std::string& to) = 0;
+  // Makes `count` bytes the whole contents of the file at `path`, so that a
+  // failure at any point leaves the file as it was. When `backupPath` is not
+  // empty and the file exists, its previous contents stay under that name
+  // (an older file of that name is replaced). Links, mode and owner are kept.
+  virtual void saveFile(const std::string& path, const uint8_t* data, size_t count,
+                        const std::string& backupPath) = 0;
+  // The file a path finally names, symbolic links followed; a dangling link
+  // gives its missing target. Records nothing.
+  virtual std::string resolveLinks(const std::string& path) = 0;
 
   // --- Directories --------------------------------------------------------
   // `pattern` is a path whose last component may hold "*" and "?"; names

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,7 +48,23 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
   return MatchFrom(pattern.c_str(), name.c_str());
 }
 
-PosixPlatform::PosixPlatform(size_t memoryBudget) : memoryFree_(memoryBudget) {}
+void DefaultSignalsForChild() {
+  for (int sig : {SIGPIPE, SIGXFSZ, SIGINT, SIGQUIT, SIGTSTP, SIGHUP, SIGTERM})
+    ::signal(sig, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+PosixPlatform::PosixPlatform(size_t memoryBudget) : memoryFree_(memoryBudget) {
+  // A file size limit or a closed pipe must fail the write, not end the
+  // editor with every window lost.
+  ::signal(SIGXFSZ, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  fileMask_ = mask;
+}
 
 PosixPlatform::~PosixPlatform() = default;
 
@@ -94,8 +111,10 @@ FileHandle PosixPlatform::openFile(const std::string& path) {
     recordErrno(error);
     return kNoFile;
   }
+  // A directory is no file; a file nobody may write has the read-only
+  // attribute, which refuses this open for root too.
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & 0222) == 0)) {
     ::close(fd);
     recordError(dos::kAccessDenied);
     return kNoFile;
@@ -120,13 +139,20 @@ FileHandle PosixPlatform::createFile(const std::string& path) {
 }
 
 size_t PosixPlatform::readFile(FileHandle file, uint8_t* buffer, size_t count) {
-  if (failInjected(FileOp::Read)) return 0;
+  // EIO on input is a read fault, not the write fault of the table.
+  auto fail = [this](int error) {
+    recordError(error == EIO ? dos::kDiskReadError : DosCodeForFileErrno(error));
+  };
+  if (int error = injectedError(FileOp::Read)) {
+    fail(error);
+    return 0;
+  }
   size_t done = 0;
   while (done < count) {
     ssize_t n = ::read(file, buffer + done, count - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      recordErrno(errno);
+      fail(errno);
       break;
     }
     if (n == 0) break;
@@ -195,21 +221,38 @@ bool PosixPlatform::findFirst(const std::string& pattern, uint8_t attributes, Di
   search_.clear();
   searchNext_ = 0;
   size_t slash = pattern.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : pattern.substr(0, slash + 1);
+  std::string dir = slash == std::string::npos ? "./" : pattern.substr(0, slash + 1);
   std::string namePattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
   if (dir.empty()) dir = "/";
+  if (!HasWildcardChar(namePattern) && (attributes & kAttrDirectory) == 0) {
+    // One name: no need to read the whole directory.
+    struct stat st;
+    if (namePattern.empty() || namePattern == ".." ||
+        ::stat((dir + namePattern).c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+      return false;
+    bool hidden = namePattern[0] == '.';
+    if ((hidden && (attributes & 0x02) == 0) || (!S_ISREG(st.st_mode) && (attributes & 0x04) == 0))
+      return false;
+    search_.push_back({namePattern, 0});
+    return findNext(entry);
+  }
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) {
     recordErrno(errno == ENOENT ? ENOTDIR : errno);
     return false;
   }
-  bool isRoot = dir == "/";
+  // The root is its own parent.
+  struct stat self, parent;
+  bool isRoot = ::stat(dir.c_str(), &self) == 0 && ::stat((dir + "..").c_str(), &parent) == 0 &&
+                self.st_dev == parent.st_dev && self.st_ino == parent.st_ino;
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
     if (name == ".") continue;
     std::string full = dir + name;
+    // A symbolic link counts as what it names; a dangling one as nothing.
     struct stat st;
-    bool isDir = ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (name != ".." && ::stat(full.c_str(), &st) != 0) continue;
+    bool isDir = name == ".." || S_ISDIR(st.st_mode);
     bool hidden = name[0] == '.' && name != "..";
     if (name == "..") {
       if (isRoot || (attributes & kAttrDirectory) == 0) continue;
@@ -223,6 +266,8 @@ bool PosixPlatform::findFirst(const std::string& pattern, uint8_t attributes, Di
       continue;
     }
     if (hidden && (attributes & 0x02) == 0) continue;
+    // Devices, pipes and sockets are "system" entries, not plain files.
+    if (!S_ISREG(st.st_mode) && (attributes & 0x04) == 0) continue;
     if (!WildcardMatch(namePattern, name)) continue;
     search_.push_back({name, 0});
   }
@@ -264,13 +309,15 @@ std::string PosixPlatform::programPath() {
 
 uint8_t* PosixPlatform::allocate(size_t bytes) {
   if (bytes > memoryFree_) return nullptr;
+  auto block = std::make_unique<uint8_t[]>(bytes == 0 ? 1 : bytes);
+  uint8_t* p = block.get();
+  blocks_.emplace(p, std::move(block));
   memoryFree_ -= bytes;
-  return new uint8_t[bytes == 0 ? 1 : bytes]();
+  return p;
 }
 
 void PosixPlatform::release(uint8_t* block, size_t bytes) {
-  if (block == nullptr) return;
-  delete[] block;
+  if (block == nullptr || blocks_.erase(block) == 0) return;
   memoryFree_ += bytes;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,33 @@
 
 namespace qz {
 
-// The file operations a test can make fail.
-enum class FileOp { Open, Create, Read, Write, Size, Sync, Close, Erase, Rename, ChangeDir };
+// The file operations a test can make fail. A save uses Probe (opening the
+// old file for writing), Create (its temporary file), Write, Attributes
+// (owner, mode, extended attributes), Sync, Link (naming the temporary file,
+// linking the backup), Rename, SyncDir, Allocate and Truncate (in place),
+// Read (the old bytes) and Close.
+enum class FileOp {
+  Open,
+  Create,
+  Read,
+  Write,
+  Size,
+  Sync,
+  Close,
+  Erase,
+  Rename,
+  ChangeDir,
+  Probe,
+  Attributes,
+  Link,
+  SyncDir,
+  Allocate,
+  Truncate,
+};
+
+// For a child process before it runs a program: the signals the editor
+// ignores or handles get their default action back, and none is blocked.
+void DefaultSignalsForChild();
 
 // "*" is any run of characters and "?" one character, over the whole name;
 // "*.*" matches every name.
@@ -32,6 +59,9 @@ class PosixPlatform : public Platform {
   void closeFile(FileHandle file) override;
   void eraseFile(const std::string& path) override;
   void renameFile(const std::string& from, const std::string& to) override;
+  void saveFile(const std::string& path, const uint8_t* data, size_t count,
+                const std::string& backupPath) override;
+  std::string resolveLinks(const std::string& path) override;
 
   bool findFirst(const std::string& pattern, uint8_t attributes, DirEntry& entry) override;
   bool findNext(DirEntry& entry) override;
@@ -57,6 +87,11 @@ class PosixPlatform : public Platform {
 
   uint8_t ioResult_ = 0;
   size_t memoryFree_;
+  // The blocks handed out; what the editor keeps for the whole run is freed
+  // with the platform.
+  std::map<uint8_t*, std::unique_ptr<uint8_t[]>> blocks_;
+  unsigned fileMask_ = 022;  // the umask, for the mode of new files
+  unsigned tempSerial_ = 0;  // makes the names of temporary files differ
   std::vector<DirEntry> search_;
   size_t searchNext_ = 0;
 };

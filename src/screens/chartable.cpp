@@ -2,11 +2,110 @@
 // cursor keys and Enter.
 #include "screens/chartable.h"
 
+#include <string>
+
+#include "console/boxes.h"
+#include "console/colours.h"
+#include "console/errors.h"
+#include "console/keyboard.h"
+#include "console/number_text.h"
+#include "core/editor.h"
+
 namespace qz {
 
-// PLACEHOLDER: replaced by the character table.
-KeyCode ShowCharTable(Editor&) {
-  return key::kAltI;
+namespace {
+
+constexpr int kLeft = 7, kTop = 2, kRight = 74, kBottom = 21;
+
+int GridColumn(Byte c) {
+  return 9 + 2 * (c % 32);
+}
+int GridRow(Byte c) {
+  return 4 + 2 * (c / 32);
+}
+
+// Straight into video memory, so that control codes show as their glyphs.
+void PutCell(Editor& ed, int x, int y, Byte c, Byte attr) {
+  const Byte cell[2] = {c, attr};
+  ToScreen(ed, cell, CellOffset(x, y), 2);
+}
+
+void PutText(Editor& ed, int x, int y, const std::string& text) {
+  for (char c : text) PutCell(ed, x++, y, static_cast<Byte>(c), ed.textAttr);
+}
+
+void SetCellAttr(Editor& ed, Byte c, Byte attr) {
+  PutCell(ed, GridColumn(c), GridRow(c), c, attr);
+}
+
+// How far a key moves the selection; false for a key that does not move it.
+bool Step(KeyCode key, int& step) {
+  switch (key) {
+    case key::kUp:
+      step = -32;
+      return true;
+    case key::kDown:
+      step = 32;
+      return true;
+    case key::kLeft:
+      step = -1;
+      return true;
+    case key::kRight:
+      step = 1;
+      return true;
+    case key::kCtrlLeft:
+      step = -8;
+      return true;
+    case key::kCtrlRight:
+      step = 8;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+KeyCode ShowCharTable(Editor& ed) {
+  // 1.
+  int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
+  uint8_t cursorType = ReadCursorType(ed);
+  Byte textAttr = ed.textAttr;
+  ed.textAttr = SchemeAttr(ed, kNormalText);
+  // 2. Without the memory for what the box covers there is no box.
+  Byte* saved = SaveScreenRect(ed, kLeft, kTop, kRight, kBottom);
+  if (saved == nullptr) {
+    ed.textAttr = textAttr;
+    Beep(ed);
+    return key::kAltI;
+  }
+  SetCursorType(ed, 0);
+  DrawFrame(ed, kLeft, kTop, kRight, kBottom, kFrameChars);
+  ClearArea(ed, kLeft + 1, kTop + 1, kRight - 1, kBottom - 1);
+  // 3.
+  for (int c = 0; c < 256; ++c) SetCellAttr(ed, static_cast<Byte>(c), ed.textAttr);
+  // 4. A byte, so that every move wraps modulo 256.
+  Byte selection = 0;
+  KeyCode key;
+  do {
+    PutText(ed, 9, 20, "ASCII value: " + NumberToText(selection, 3));
+    SetCellAttr(ed, selection, SchemeAttr(ed, kHighlight));
+    key = ReadKeyCode(ed);
+    SetCellAttr(ed, selection, ed.textAttr);
+    int step = 0;
+    if (Step(key, step))
+      selection = static_cast<Byte>(selection + step);
+    else if (key != key::kEnter && key != key::kEsc)
+      Beep(ed);
+  } while (key != key::kEnter && key != key::kEsc);
+  // 5. The cursor goes back before its type is set again, so an attribute
+  // cursor is put back in its own cell.
+  RestoreScreenRect(ed, kLeft, kTop, kRight, kBottom, saved);
+  ed.textAttr = textAttr;
+  ed.platform.setCursorPosition(x, y);
+  SetCursorType(ed, cursorType);
+  // 6.
+  return key == key::kEsc ? key::kAltI : selection;
 }
 
 }  // namespace qz

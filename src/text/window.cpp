@@ -39,8 +39,9 @@ bool OpenRoom(Editor& ed, Offset at, Offset n) {
     ReportError(ed, 1);
     return false;
   }
-  // The rest of the text, end mark included, moves up by n.
-  std::memmove(&w.at(at) + n, &w.at(at), static_cast<size_t>(w.textEnd - at + 1));
+  // The rest of the text, end mark included, moves up by n (a replacement
+  // of the same length makes room for nothing, many times over).
+  if (n != 0) std::memmove(&w.at(at) + n, &w.at(at), static_cast<size_t>(w.textEnd - at + 1));
   w.textEnd = static_cast<Offset>(w.textEnd + n);
   if (w.blockMark >= at) w.blockMark = static_cast<Offset>(w.blockMark + n);
   for (int i = 0; i < w.positionCount; ++i)
@@ -51,7 +52,7 @@ bool OpenRoom(Editor& ed, Offset at, Offset n) {
 
 void DeleteText(Editor& ed, Offset at, Offset n) {
   EditWindow& w = CurrentWindow(ed);
-  std::memmove(&w.at(at), &w.at(at) + n, static_cast<size_t>(w.textEnd - at - n + 1));
+  if (n != 0) std::memmove(&w.at(at), &w.at(at) + n, static_cast<size_t>(w.textEnd - at - n + 1));
   w.textEnd = static_cast<Offset>(w.textEnd - n);
   if (w.blockMark >= at) {
     // A mark inside the removed bytes is erased; one behind them moves down.

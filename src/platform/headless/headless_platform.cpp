@@ -37,6 +37,12 @@ void HeadlessPlatform::failFileOp(FileOp op, int error, int skip) {
   faults_.push_back({op, error, skip});
 }
 
+void HeadlessPlatform::failFileOpsFrom(int n, int error, bool persistent) {
+  failFrom_ = static_cast<int>(fileOps_.size()) + n;
+  failFromError_ = error;
+  failPersistent_ = persistent;
+}
+
 void HeadlessPlatform::failPrinterAt(size_t index, uint8_t code) {
   printerFaults_.push_back({index, code});
 }
@@ -72,6 +78,16 @@ BiosKey HeadlessPlatform::readKey() {
   return key;
 }
 
+bool HeadlessPlatform::takeWaitingKey(BiosKey key) {
+  for (auto it = keys_.begin(); it != keys_.end(); ++it) {
+    if (*it == key) {
+      keys_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 void HeadlessPlatform::tone(uint16_t hertz, uint16_t milliseconds) {
   tones_.push_back({hertz, milliseconds});
 }
@@ -102,6 +118,10 @@ void HeadlessPlatform::printerWrite(uint8_t byte) {
 }
 
 int HeadlessPlatform::injectedError(FileOp op) {
+  int index = static_cast<int>(fileOps_.size());
+  fileOps_.push_back(op);
+  if (failFrom_ >= 0 && (index == failFrom_ || (failPersistent_ && index > failFrom_)))
+    return failFromError_;
   for (auto it = faults_.begin(); it != faults_.end(); ++it) {
     if (it->op != op) continue;
     if (it->skip > 0) {

@@ -47,6 +47,11 @@ class HeadlessPlatform : public PosixPlatform {
   void setProgramPath(const std::string& path) { programPath_ = path; }
   // The next `op` after `skip` successful ones fails with `error`.
   void failFileOp(FileOp op, int error, int skip = 0);
+  // Counting every file operation from now, number `n` (0 = the next one)
+  // fails with `error`; with `persistent`, every one after it fails too.
+  void failFileOpsFrom(int n, int error, bool persistent);
+  // File operations asked for so far, and the kind of each.
+  const std::vector<FileOp>& fileOps() const { return fileOps_; }
   // Printing fails at byte `index` (0-based, counted over the whole run)
   // with the DOS code `code`.
   void failPrinterAt(size_t index, uint8_t code);
@@ -76,6 +81,7 @@ class HeadlessPlatform : public PosixPlatform {
   bool keyWaiting() override { return !keys_.empty(); }
   bool waitForKey(int milliseconds) override;
   BiosKey readKey() override;
+  bool takeWaitingKey(BiosKey key) override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override { return time_; }
   std::string environment(const std::string& name) override;
@@ -109,6 +115,10 @@ class HeadlessPlatform : public PosixPlatform {
   std::map<std::string, std::string> env_;
   std::string programPath_ = "/usr/local/bin/qz";
   std::vector<Fault> faults_;
+  std::vector<FileOp> fileOps_;
+  int failFrom_ = -1;  // index into fileOps_ of the first numbered failure
+  int failFromError_ = 0;
+  bool failPersistent_ = false;
   std::string printed_;
   size_t printerBytes_ = 0;
   std::vector<std::pair<size_t, uint8_t>> printerFaults_;

@@ -1,0 +1,67 @@
+// Replace without questions over a whole text: every "e" of a 32,000-byte
+// text becomes "ee", the running count going to the message line each time.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/editor.h"
+#include "core/startup.h"
+#include "edit/search.h"
+#include "platform/headless/headless_platform.h"
+
+namespace qz {
+namespace {
+
+// Counts the writes to the screen that a terminal would be told about.
+class CountingPlatform : public HeadlessPlatform {
+ public:
+  void videoChanged() override { ++screenWrites; }
+  long screenWrites = 0;
+};
+
+// No two e stand together: the search resumes behind the byte after each
+// replacement.
+std::string SampleText() {
+  const std::string line = "The quick brown fox jumps over the lazy dog; every hen there ate.\r\n";
+  std::string text;
+  while (text.size() < 32000) text += line;
+  text.resize(32000);
+  return text;
+}
+
+void BM_ReplaceEveryEWithoutQuestions(benchmark::State& state) {
+  CountingPlatform platform;
+  Editor ed{platform};
+  if (!StartUp(ed)) {
+    state.SkipWithError("start-up failed");
+    return;
+  }
+  const std::string text = SampleText();
+  const long replacements = std::count(text.begin(), text.end(), 'e');
+  ed.findText = "e";
+  ed.replaceText = "ee";
+  ed.noQuery = true;
+  ed.findMode = 2;
+  EditWindow& w = CurrentWindow(ed);
+  platform.screenWrites = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(text.begin(), text.end(), w.text);
+    w.textEnd = static_cast<Offset>(text.size() + 1);
+    w.at(w.textEnd) = kEndMark;
+    w.cursor = {1, 1, 1};
+    state.ResumeTiming();
+    KeyCode key = key::kAltR;
+    RepeatFindCommand(ed, key);
+  }
+  if (w.textEnd - 1 != static_cast<long>(text.size()) + replacements)
+    state.SkipWithError("not every e was replaced");
+  state.counters["replacements"] = static_cast<double>(replacements);
+  state.counters["screen writes"] =
+      static_cast<double>(platform.screenWrites) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ReplaceEveryEWithoutQuestions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qz

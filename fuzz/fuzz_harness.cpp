@@ -1,0 +1,50 @@
+// What the fuzz targets share: a fresh editor on the headless platform in a
+// private temporary directory, and the invariant check run after every key.
+#include "fuzz_harness.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace qz::fuzz {
+
+TempDir::TempDir() {
+  char tmpl[] = "/tmp/qz-fuzz-XXXXXX";
+  if (::mkdtemp(tmpl) == nullptr) std::abort();
+  path_ = tmpl;
+  old_ = std::filesystem::current_path().string();
+  std::filesystem::current_path(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::current_path(old_, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+void CheckInvariants(Editor& ed, bool afterRefresh) {
+  if (ed.windowCount < 1 || ed.windowCount > 3 || ed.currentWindow < 1 ||
+      ed.currentWindow > ed.windowCount) {
+    std::fprintf(stderr, "window table broken: count %d current %d\n", ed.windowCount,
+                 ed.currentWindow);
+    std::abort();
+  }
+  for (int i = 1; i <= ed.windowCount; ++i) {
+    std::string fault = CheckWindow(ed, i);
+    if (!fault.empty()) {
+      std::fprintf(stderr, "window %d: %s\n", i, fault.c_str());
+      std::abort();
+    }
+  }
+  if (afterRefresh) {
+    int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
+    if (x < 1 || x > 80 || y < 1 || y > 25) {
+      std::fprintf(stderr, "cursor off the screen: %d,%d\n", x, y);
+      std::abort();
+    }
+  }
+}
+
+}  // namespace qz::fuzz

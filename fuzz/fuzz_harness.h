@@ -1,0 +1,28 @@
+// What the fuzz targets share: a fresh editor on the headless platform in a
+// private temporary directory, and the invariant check run after every key.
+#pragma once
+
+#include <string>
+
+#include "core/editor.h"
+#include "platform/headless/headless_platform.h"
+
+namespace qz::fuzz {
+
+// A temporary directory that is the current directory while it lives.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string old_;
+};
+
+// Aborts (so the fuzzer reports it) when a window record or the window
+// table breaks an invariant, or the cursor is off the screen.
+void CheckInvariants(Editor& ed, bool afterRefresh);
+
+}  // namespace qz::fuzz

@@ -1,0 +1,104 @@
+// The block between the mark and the cursor, the paste buffer all windows
+// share, and the keys that mark, cut, copy, delete, compare and paste.
+#include "edit/blocks.h"
+
+#include <algorithm>
+
+#include "console/errors.h"
+#include "console/prompts.h"
+#include "core/editor.h"
+#include "text/position.h"
+
+namespace qz {
+
+BlockRange BlockOf(const EditWindow& w) {
+  return {std::min(w.blockMark, w.cursor.offset), std::max(w.blockMark, w.cursor.offset)};
+}
+
+bool CopyBlock(Editor& ed) {
+  EditWindow& w = CurrentWindow(ed);
+  // 1.
+  if (w.blockMark == 0) {
+    ReportError(ed, 5);
+    return false;
+  }
+  // 2. A refused block leaves the buffer as it was.
+  BlockRange b = BlockOf(w);
+  if (b.hi - b.lo > kPasteBufferSize) {
+    ReportError(ed, 4);
+    return false;
+  }
+  // 3.
+  ed.pasteLength = static_cast<uint16_t>(b.hi - b.lo);
+  std::copy_n(&w.at(b.lo), ed.pasteLength, ed.pasteBuffer);
+  return true;
+}
+
+void DeleteBlock(Editor& ed) {
+  EditWindow& w = CurrentWindow(ed);
+  // 1.
+  if (w.blockMark == 0) return;
+  // 2. Walk the cursor back to the mark so its line and column stay right,
+  // and let the block run from the cursor to the mark.
+  if (w.blockMark < w.cursor.offset) {
+    Offset e = w.cursor.offset;
+    MoveLeft(ed, w.cursor, static_cast<uint16_t>(e - w.blockMark));
+    w.blockMark = e;
+  }
+  // 3.
+  DeleteText(ed, w.cursor.offset, static_cast<Offset>(w.blockMark - w.cursor.offset));
+  // 4.
+  w.blockMark = 0;
+}
+
+void PasteBlock(Editor& ed) {
+  EditWindow& w = CurrentWindow(ed);
+  // 1.
+  if (!OpenRoom(ed, w.cursor.offset, ed.pasteLength)) return;
+  // 2.
+  std::copy_n(ed.pasteBuffer, ed.pasteLength, &w.at(w.cursor.offset));
+}
+
+void SetMarkCommand(Editor& ed, KeyCode&) {
+  EditWindow& w = CurrentWindow(ed);
+  w.blockMark = w.cursor.offset;
+}
+
+void EraseMarkCommand(Editor& ed, KeyCode&) {
+  CurrentWindow(ed).blockMark = 0;
+}
+
+void CutCommand(Editor& ed, KeyCode&) {
+  if (CopyBlock(ed)) DeleteBlock(ed);
+}
+
+void DeleteBlockCommand(Editor& ed, KeyCode&) {
+  DeleteBlock(ed);
+}
+
+void CopyCommand(Editor& ed, KeyCode&) {
+  if (!CopyBlock(ed)) return;
+  CurrentWindow(ed).blockMark = 0;
+  ShowMessage(ed, "Block copied into paste buffer");
+}
+
+void CompareBlockCommand(Editor& ed, KeyCode&) {
+  EditWindow& w = CurrentWindow(ed);
+  // 1.
+  if (w.blockMark == 0) {
+    ReportError(ed, 5);
+    return;
+  }
+  // 2. Exact bytes; a block equal only to the start of the buffer differs.
+  BlockRange b = BlockOf(w);
+  bool equal = b.hi - b.lo == ed.pasteLength &&
+               std::equal(&w.at(b.lo), &w.at(b.lo) + ed.pasteLength, ed.pasteBuffer);
+  // 3.
+  ShowMessage(ed, equal ? "Block is equal to paste buffer" : "Block is not equal to paste buffer");
+}
+
+void PasteCommand(Editor& ed, KeyCode&) {
+  PasteBlock(ed);
+}
+
+}  // namespace qz

@@ -1,0 +1,37 @@
+// The block between the mark and the cursor, the paste buffer all windows
+// share, and the keys that mark, cut, copy, delete, compare and paste.
+#pragma once
+
+#include "core/types.h"
+
+namespace qz {
+
+struct Editor;
+struct EditWindow;
+
+// The block's bytes are lo ... hi - 1; only meaningful while blockMark != 0.
+struct BlockRange {
+  Offset lo;
+  Offset hi;
+};
+BlockRange BlockOf(const EditWindow& w);
+
+// Copies the current window's block into the paste buffer; false (after
+// error 5 or 4) when there is no mark or the block does not fit.
+bool CopyBlock(Editor& ed);
+// Removes the block and leaves the cursor where it began; nothing without
+// a mark.
+void DeleteBlock(Editor& ed);
+// Inserts the paste buffer at the cursor, which stays on the first pasted
+// byte.
+void PasteBlock(Editor& ed);
+
+void SetMarkCommand(Editor& ed, KeyCode& key);       // F5
+void EraseMarkCommand(Editor& ed, KeyCode& key);     // Shift+F5
+void CutCommand(Editor& ed, KeyCode& key);           // F6
+void DeleteBlockCommand(Editor& ed, KeyCode& key);   // Shift+F6
+void CopyCommand(Editor& ed, KeyCode& key);          // F7
+void CompareBlockCommand(Editor& ed, KeyCode& key);  // Shift+F7
+void PasteCommand(Editor& ed, KeyCode& key);         // F8
+
+}  // namespace qz

@@ -1,0 +1,15 @@
+// Small commands at the cursor: Alt+L deletes the line, Alt+W deletes to
+// the next word, Alt+T swaps the case of the letters in the block.
+#pragma once
+
+#include "core/types.h"
+
+namespace qz {
+
+struct Editor;
+
+void DeleteLine(Editor& ed, KeyCode& key);
+void DeleteWord(Editor& ed, KeyCode& key);
+void SwapCase(Editor& ed, KeyCode& key);
+
+}  // namespace qz

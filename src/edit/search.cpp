@@ -1,0 +1,244 @@
+// Find and replace: the folding of a to z, the searches forward and
+// backward, and the keys F4, Shift+F4 and Alt+R with the replace loop.
+#include "edit/search.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/errors.h"
+#include "console/number_text.h"
+#include "console/prompts.h"
+#include "console/refresh.h"
+#include "core/editor.h"
+#include "edit/blocks.h"
+#include "text/position.h"
+
+namespace qz {
+
+namespace {
+
+constexpr uint8_t kModeFind = 1;
+constexpr uint8_t kModeReplace = 2;
+
+Byte Upper(Byte c) {
+  return c >= 'a' && c <= 'z' ? static_cast<Byte>(c - 0x20) : c;
+}
+
+Byte Fold(const Editor& ed, Byte c) {
+  return ed.ignoreCase ? Upper(c) : c;
+}
+
+// All of s (already folded) equals the text from `at` on. A match must lie
+// wholly inside the text: it may never take in the end mark or the stale
+// bytes behind it. Nor may it start on the LF of a CR LF pair, which would
+// leave the cursor inside a line break.
+bool MatchesAt(const Editor& ed, const EditWindow& w, const std::string& s, Offset at) {
+  if (at < 1 || static_cast<size_t>(at) + s.size() > w.textEnd) return false;
+  if (at > 1 && w.at(at) == kLF && w.at(static_cast<Offset>(at - 1)) == kCR) return false;
+  for (size_t k = 0; k < s.size(); ++k)
+    if (Fold(ed, w.at(static_cast<Offset>(at + k))) != static_cast<Byte>(s[k])) return false;
+  return true;
+}
+
+// The first offset in from ... to whose (folded) byte is `first`, or to + 1
+// when there is none. `first` is already folded, so with folding a capital
+// letter also stands for its small one; then both are looked for a short
+// stretch at a time, so that neither look runs far past the other's hit.
+Offset NextCandidate(const Editor& ed, const EditWindow& w, Byte first, Offset from, Offset to) {
+  const bool twoCases = ed.ignoreCase && first >= 'A' && first <= 'Z';
+  const size_t stretch = twoCases ? 256 : kTextBufferSize;
+  for (size_t at = from; at <= to;) {
+    const Byte* start = w.text + (at - 1);
+    const size_t n = std::min(stretch, to - at + 1);
+    const void* hit = std::memchr(start, first, n);
+    size_t k = hit ? static_cast<size_t>(static_cast<const Byte*>(hit) - start) : n;
+    if (twoCases) {
+      const void* small = std::memchr(start, first + 0x20, k);
+      if (small) k = static_cast<size_t>(static_cast<const Byte*>(small) - start);
+    }
+    if (k < n) return static_cast<Offset>(at + k);
+    at += n;
+  }
+  return static_cast<Offset>(to + 1);
+}
+
+}  // namespace
+
+std::string UpperString(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = static_cast<char>(Upper(static_cast<Byte>(c)));
+  return out;
+}
+
+void FindText(Editor& ed, const std::string& s, TextPos& p) {
+  // 1.
+  if (s.empty()) {
+    ed.found = false;
+    return;
+  }
+  // 2.
+  const EditWindow& w = CurrentWindow(ed);
+  if (ed.reverseSearch)
+    FindBackward(ed, s, p, 1);
+  else
+    FindForward(ed, s, p, static_cast<Offset>(w.textEnd - 1));
+}
+
+void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
+  const EditWindow& w = CurrentWindow(ed);
+  const std::string key = ed.ignoreCase ? UpperString(s) : s;
+  // 1.
+  ed.found = false;
+  if (key.empty()) return;
+  const Byte first = static_cast<Byte>(key[0]);
+  // 2.
+  while (!ed.found && p.offset <= limit) {
+    // a. Never the byte under p itself; every CR stepped over is a line.
+    const Offset next = NextCandidate(ed, w, first, static_cast<Offset>(p.offset + 1), limit);
+    p.line = static_cast<uint16_t>(p.line +
+                                   std::count(w.text + (p.offset - 1), w.text + (next - 1), kCR));
+    p.offset = next;
+    // b, c.
+    ed.found = p.offset <= limit && static_cast<size_t>(p.offset) + key.size() - 1 <= limit &&
+               MatchesAt(ed, w, key, p.offset);
+  }
+  // 3.
+  ComputeColumn(ed, p);
+}
+
+void FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
+  const EditWindow& w = CurrentWindow(ed);
+  const std::string key = ed.ignoreCase ? UpperString(s) : s;
+  limit = std::max<Offset>(limit, 1);
+  // 1.
+  ed.found = false;
+  if (key.empty()) return;
+  const Byte first = static_cast<Byte>(key[0]);
+  // 2.
+  while (!ed.found && p.offset >= limit) {
+    // a. Never the byte under p itself; nothing before `limit` is read.
+    do {
+      --p.offset;
+      if (p.offset < limit) break;
+      if (w.at(p.offset) == kCR) --p.line;
+    } while (Fold(ed, w.at(p.offset)) != first);
+    // b, c.
+    ed.found = p.offset >= limit && MatchesAt(ed, w, key, p.offset);
+  }
+  // 3.
+  ComputeColumn(ed, p);
+}
+
+namespace {
+
+// Replaces the match at the cursor; false when the longer replacement does
+// not fit (OpenRoom has reported it).
+bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
+  const size_t lf = ed.findText.size();
+  const size_t lr = ed.replaceText.size();
+  if (lf >= lr) {
+    DeleteText(ed, w.cursor.offset, static_cast<Offset>(lf - lr));
+  } else if (!OpenRoom(ed, w.cursor.offset, static_cast<Offset>(lr - lf))) {
+    return false;
+  }
+  std::copy(ed.replaceText.begin(), ed.replaceText.end(), &w.at(w.cursor.offset));
+  return true;
+}
+
+void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
+  uint16_t count = 0;
+  do {
+    // a. The match shows as the block.
+    w.blockMark = static_cast<Offset>(w.cursor.offset + ed.findText.size());
+    // b.
+    bool replace = true;
+    if (!ed.noQuery) {
+      RefreshScreen(ed);
+      replace = AskOption(ed, "Y = replace   N = do not replace") == 'Y';
+    }
+    if (replace) {
+      // c.
+      saved = w.cursor;
+      if (ReplaceAtCursor(ed, w)) {
+        // Forward, the inserted text is never searched again.
+        if (!ed.reverseSearch)
+          MoveRight(ed, w.cursor, static_cast<uint16_t>(ed.replaceText.size()));
+        ++count;
+      } else {
+        ed.escPressed = true;
+      }
+      // d.
+      ShowMessage(ed, NumberToText(count, 0) + " replacement(s) made");
+    }
+    // e.
+    if (!ed.escPressed) FindText(ed, ed.findText, w.cursor);
+    // f.
+  } while (ed.found && !ed.escPressed);
+  // g.
+  w.cursor = saved;
+}
+
+void Search(Editor& ed) {
+  EditWindow& w = CurrentWindow(ed);
+  // 1.
+  TextPos saved = w.cursor;
+  FindText(ed, ed.findText, w.cursor);
+  if (!ed.found) {
+    // 2.
+    w.cursor = saved;
+    ReportError(ed, 15);
+  } else if (ed.findMode == kModeReplace) {
+    // 4. (3: a find leaves the cursor on the match.)
+    ReplaceLoop(ed, w, saved);
+  }
+  // 5.
+  w.blockMark = 0;
+}
+
+void AskAndSearch(Editor& ed, uint8_t mode) {
+  EditWindow& w = CurrentWindow(ed);
+  // 1. A short enough block is the proposed find text.
+  if (w.blockMark != 0) {
+    BlockRange b = BlockOf(w);
+    if (b.hi - b.lo <= kMaxFindLength)
+      ed.findText.assign(reinterpret_cast<const char*>(&w.at(b.lo)), b.hi - b.lo);
+  }
+  // 2.
+  EditLine(ed, ed.findText, "Find: ", kMaxFindLength, false, false);
+  // 3.
+  if (mode == kModeReplace && !ed.escPressed)
+    EditLine(ed, ed.replaceText, "Replace with: ", kMaxFindLength, false, false);
+  // 4.
+  if (ed.escPressed) return;
+  // 5.
+  EditLine(ed, ed.findOptions, mode == kModeFind ? "Options (I,R): " : "Options (I,N,R): ", 4, true,
+           true);
+  ed.findMode = mode;
+  // 6. Set even after Esc, from the options as they stand.
+  ed.ignoreCase = ed.findOptions.find('I') != std::string::npos;
+  ed.reverseSearch = ed.findOptions.find('R') != std::string::npos;
+  ed.noQuery = ed.findOptions.find('N') != std::string::npos;
+  // 7.
+  if (ed.escPressed) return;
+  // 8.
+  Search(ed);
+}
+
+}  // namespace
+
+void FindCommand(Editor& ed, KeyCode&) {
+  AskAndSearch(ed, kModeFind);
+}
+
+void ReplaceCommand(Editor& ed, KeyCode&) {
+  AskAndSearch(ed, kModeReplace);
+}
+
+void RepeatFindCommand(Editor& ed, KeyCode&) {
+  // An Esc left over from some earlier question or field must not cut the
+  // repeated replace short after its first replacement.
+  ed.escPressed = false;
+  Search(ed);
+}
+
+}  // namespace qz

@@ -1,0 +1,33 @@
+// Typing and deleting at the cursor: characters in insert and overwrite
+// mode, Backspace, Del, Enter, Tab, Shift+Tab and Ins, with the shared
+// InsertBlanks and LineBreak.
+#pragma once
+
+#include "core/types.h"
+#include "text/window.h"
+
+namespace qz {
+
+struct Editor;
+
+// Inserts n blanks in front of p and moves p behind them; p stays where it
+// is when the text has no room (after "Not enough memory").
+void InsertBlanks(Editor& ed, TextPos& p, uint16_t n);
+// Inserts CR LF at p, moves p to the start of the new line and, with
+// auto-indent on, indents it like p's line. False when the text had no room
+// for the CR LF (nothing changed then).
+bool LineBreak(Editor& ed, TextPos& p);
+// The cursor never rests on the LF of a CR LF pair: when an edit has joined
+// a lone CR and an LF into a pair under p, p steps behind the pair.
+void StepOffPairLf(Editor& ed, TextPos& p);
+
+// The commands of the key table.
+void TypeCharacter(Editor& ed, KeyCode& key);
+void EnterKey(Editor& ed, KeyCode& key);
+void TabKey(Editor& ed, KeyCode& key);
+void BackTabKey(Editor& ed, KeyCode& key);
+void InsKey(Editor& ed, KeyCode& key);
+void DelKey(Editor& ed, KeyCode& key);
+void BackspaceKey(Editor& ed, KeyCode& key);
+
+}  // namespace qz

@@ -1,0 +1,94 @@
+// The file commands of the key table: save (F2), save under a new name
+// (Shift+F2), load (F3), insert a file (Shift+F3) and new text (Alt+N).
+#include "files/file_commands.h"
+
+#include "console/errors.h"
+#include "console/prompts.h"
+#include "core/editor.h"
+#include "files/load.h"
+#include "files/paths.h"
+#include "files/picker.h"
+#include "files/save.h"
+
+namespace qz {
+
+namespace {
+
+constexpr const char* kChangedQuestion = "File has been changed. Save?";
+
+// Names keep their case here, so the field does not turn them into capitals.
+void EditFileName(Editor& ed, std::string& name, const std::string& prompt) {
+  EditLine(ed, name, prompt, static_cast<int>(kMaxPathLength), false, true);
+}
+
+// A pattern in the field goes through the picker.
+void PickIfPattern(Editor& ed) {
+  if (!ed.escPressed && HasWildcard(ed.fileNameBuffer))
+    ed.fileNameBuffer = FilePicker(ed, ed.fileNameBuffer);
+}
+
+// Offers a changed current window for saving; false when the command must
+// give up (Esc, or the window is still changed after the save).
+bool OfferSave(Editor& ed) {
+  EditWindow& w = CurrentWindow(ed);
+  if (!w.changed) return true;
+  if (AskYesNo(ed, kChangedQuestion)) {
+    SaveWindow(ed, ed.currentWindow);
+    if (w.changed) return false;
+  }
+  return !ed.escPressed;
+}
+
+}  // namespace
+
+void SaveCommand(Editor& ed, KeyCode&) {
+  SaveWindow(ed, ed.currentWindow);
+}
+
+void SaveAsCommand(Editor& ed, KeyCode&) {
+  EditWindow& w = CurrentWindow(ed);
+  // 1, 2.
+  std::string name = w.fileName;
+  EditFileName(ed, name, "New file name: ");
+  if (ed.escPressed) return;
+  // 3. An emptied field means no name: the save then asks for one. A path
+  // too long to hold is refused rather than cut.
+  std::string full = name.empty() ? std::string() : ExpandPath(ed, name);
+  if (!name.empty() && full.empty()) {
+    ReportError(ed, 16);
+    return;
+  }
+  w.fileName = full;
+  SaveWindow(ed, ed.currentWindow);
+}
+
+void LoadCommand(Editor& ed, KeyCode&) {
+  EditWindow& w = CurrentWindow(ed);
+  // 1, 2.
+  ed.fileNameBuffer = w.fileName.empty() ? "*.*" : w.fileName;
+  EditFileName(ed, ed.fileNameBuffer, "Load file: ");
+  // 3.
+  PickIfPattern(ed);
+  // 4.
+  if (ed.escPressed || !OfferSave(ed)) return;
+  LoadFile(ed, ed.fileNameBuffer);
+}
+
+void InsertFileCommand(Editor& ed, KeyCode&) {
+  // 1, 2.
+  ed.fileNameBuffer = "*.*";
+  EditFileName(ed, ed.fileNameBuffer, "Insert file: ");
+  // 3.
+  PickIfPattern(ed);
+  // 4. The name as typed, not expanded.
+  if (!ed.escPressed) ReadFileInto(ed, ed.fileNameBuffer, CurrentWindow(ed).cursor);
+}
+
+void NewTextCommand(Editor& ed, KeyCode&) {
+  // 1.
+  ed.escPressed = false;
+  // 2, 3.
+  if (OfferSave(ed)) InitWindow(ed, ed.currentWindow);
+}
+
+}  // namespace qz

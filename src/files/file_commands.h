@@ -1,0 +1,17 @@
+// The file commands of the key table: save (F2), save under a new name
+// (Shift+F2), load (F3), insert a file (Shift+F3) and new text (Alt+N).
+#pragma once
+
+#include "core/types.h"
+
+namespace qz {
+
+struct Editor;
+
+void SaveCommand(Editor& ed, KeyCode& key);
+void SaveAsCommand(Editor& ed, KeyCode& key);
+void LoadCommand(Editor& ed, KeyCode& key);
+void InsertFileCommand(Editor& ed, KeyCode& key);
+void NewTextCommand(Editor& ed, KeyCode& key);
+
+}  // namespace qz

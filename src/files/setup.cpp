@@ -1,0 +1,159 @@
+// The setup menu (Shift+F1): one pass through its lines of choices, and
+// saving the settings with the macros as QZ.CFG.
+#include "files/setup.h"
+
+#include "console/boxes.h"
+#include "console/colours.h"
+#include "console/errors.h"
+#include "console/prompts.h"
+#include "core/editor.h"
+
+namespace qz {
+
+namespace {
+
+constexpr const char* kConfigName = "QZ.CFG";
+// Written first and renamed over QZ.CFG, so a failed save never leaves a
+// cut file where the good one was.
+constexpr const char* kConfigTemporary = "QZ.CFG.new";
+
+void NextColourScheme(Editor& ed) {
+  uint8_t& scheme = ed.settings.colourScheme;
+  if (ed.colourDisplay)
+    scheme = scheme >= kSchemeCount ? 1 : static_cast<uint8_t>(scheme + 1);
+  else
+    scheme = scheme == 1 ? 2 : 1;
+  ed.textAttr = SchemeAttr(ed, kNormalText);
+}
+
+void NextCursorType(Editor& ed) {
+  uint8_t& type = ed.settings.cursorType;
+  type = type >= kMaxCursorType ? 1 : static_cast<uint8_t>(type + 1);
+}
+
+void DisplayMenu(Editor& ed) {
+  Settings& s = ed.settings;
+  switch (AskOption(ed, "Colors  cursorType  Dots-for-spaces")) {
+    case 'C':
+      NextColourScheme(ed);
+      break;
+    case 'T':
+      NextCursorType(ed);
+      break;
+    case 'D':
+      ChooseYesNo(ed, s.showDots, "Display spaces as small dots?");
+      break;
+  }
+}
+
+void EnvironmentMenu(Editor& ed) {
+  Settings& s = ed.settings;
+  switch (AskOption(ed, "Keyclick  Bell  Wordwrap  Tabs  Autoindent  Insert")) {
+    case 'K':
+      ChooseYesNo(ed, s.keyClick, "Keyclick on?");
+      break;
+    case 'B':
+      ChooseYesNo(ed, s.bell, "Sound bell on errors and warnings?");
+      break;
+    case 'W':
+      AskNumber(ed, s.wrapLength, "Line length for word wrap (0 = off): ", 0, kMaxWrapLength);
+      break;
+    case 'T':
+      AskNumber(ed, s.tabSpacing, "Tab spacing (0 = align): ", 0, kMaxTabSpacing);
+      break;
+    case 'A':
+      ChooseYesNo(ed, s.autoIndent, "Auto indent on?");
+      break;
+    case 'I':
+      ChooseYesNo(ed, s.insertMode, "Insert mode on?");
+      break;
+  }
+}
+
+void FileMenu(Editor& ed) {
+  Settings& s = ed.settings;
+  switch (AskOption(ed, "Exit-auto-save  Interval-auto-save  Backup-files")) {
+    case 'E':
+      ChooseYesNo(ed, s.saveOnExit, "Save changed files on exiting QZ?");
+      break;
+    case 'I':
+      AskNumber(ed, s.autoSaveMinutes, "Interval for auto-save in minutes (0 = off): ", 0,
+                kMaxAutoSaveMinutes);
+      break;
+    case 'B':
+      ChooseYesNo(ed, s.makeBackup, "Make .BAK file when saving?");
+      break;
+  }
+}
+
+void PrinterMenu(Editor& ed) {
+  Settings& s = ed.settings;
+  switch (AskOption(ed, "Page-length  Left-margin  Top-margin  page-Numbers")) {
+    case 'P':
+      AskNumber(ed, s.pageLength, "Lines per page for paged prints (0 = off): ", 0, kMaxPageLength);
+      break;
+    case 'L':
+      AskNumber(ed, s.leftMargin, "Left margin: ", 0, kMaxLeftMargin);
+      break;
+    case 'T':
+      AskNumber(ed, s.topMargin, "Top margin: ", 0, kMaxTopMargin);
+      break;
+    case 'N':
+      ChooseYesNo(ed, s.pageNumbers, "Print page numbers?");
+      break;
+  }
+}
+
+}  // namespace
+
+bool SaveSetup(Editor& ed) {
+  Platform& p = ed.platform;
+  // 1, 2. The whole record in one write: the settings as they are now,
+  // insert mode included, and all ten macros.
+  const auto bytes = EncodeConfig(ed);
+  FileHandle f = p.createFile(kConfigTemporary);
+  if (f != kNoFile) {
+    p.writeFile(f, bytes.data(), bytes.size());
+    p.syncFile(f);
+  }
+  // 3, 4. Any failure of the create, the write or the close is reported.
+  p.closeFile(f);
+  CheckIo(ed);
+  if (ed.lastIoResult == 0) {
+    p.renameFile(kConfigTemporary, kConfigName);
+    CheckIo(ed);
+  }
+  if (ed.lastIoResult != 0) {
+    if (f != kNoFile) p.eraseFile(kConfigTemporary);
+    p.takeIoResult();
+    return false;
+  }
+  return true;
+}
+
+void SetupMenu(Editor& ed, KeyCode&) {
+  SetCursorType(ed, 0);
+  switch (AskOption(ed, "Display  Environment  File  Printer  Save-setup")) {
+    case 'D':
+      DisplayMenu(ed);
+      break;
+    case 'E':
+      EnvironmentMenu(ed);
+      break;
+    case 'F':
+      FileMenu(ed);
+      break;
+    case 'P':
+      PrinterMenu(ed);
+      break;
+    case 'S':
+      // 5. The note only when nothing was reported.
+      if (AskYesNo(ed, "Save current setup?") && SaveSetup(ed))
+        ShowMessage(ed, "Setup saved as QZ.CFG in current directory");
+      break;
+  }
+  // A new cursor type takes effect here, and the hidden cursor comes back.
+  SetCursorType(ed, ed.settings.cursorType);
+}
+
+}  // namespace qz

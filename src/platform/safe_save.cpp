@@ -1,0 +1,553 @@
+// Saving a file so that it is never left half-written: the new bytes go to
+// a temporary file beside it that is renamed over the name; where replacing
+// the file would be wrong it is overwritten in place and put back on failure.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/posix_platform.h"
+
+namespace qz {
+
+namespace {
+
+constexpr int kMaxLinkHops = 40;
+constexpr size_t kMaxNameLength = 255;
+constexpr size_t kWriteChunk = 16384;
+constexpr const char* kTempPrefix = ".qz-";
+constexpr int kTempNameTries = 100;
+// The old bytes of a file overwritten in place are kept in memory to put
+// back; a file larger than this is refused rather than risked.
+constexpr off_t kMaxRestoreBytes = 256L * 1024 * 1024;
+// Replace returns this when the file has to be written in place instead.
+constexpr int kUseInPlace = -1;
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// For the calls of the undo paths, whose failure leaves nothing better to do.
+void IgnoreResult(int) {}
+
+// A temporary file: closed, and removed unless kept, on every way out.
+struct Temp {
+  int fd = -1;
+  bool unnamed = false;  // made with O_TMPFILE; no name until linked
+  std::string name;
+  bool kept = false;
+
+  Temp() = default;
+  Temp(const Temp&) = delete;
+  Temp& operator=(const Temp&) = delete;
+  ~Temp() {
+    if (fd >= 0) ::close(fd);
+    if (!name.empty() && !kept) ::unlink(name.c_str());
+  }
+};
+
+// Closes a descriptor on every way out unless it was closed already.
+struct Descriptor {
+  int fd = -1;
+  explicit Descriptor(int f) : fd(f) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+class SafeSave {
+ public:
+  SafeSave(const std::function<int(FileOp)>& injected, unsigned fileMask, unsigned& serial)
+      : injected_(injected), fileMask_(fileMask), serial_(serial) {}
+
+  // The errno of the failure, 0 when the file holds the new bytes.
+  int Run(const std::string& path, const uint8_t* data, size_t count,
+          const std::string& backupPath);
+
+ private:
+  int Fail(FileOp op) { return injected_(op); }
+  std::string NextTempName(const std::string& dir);
+  int CreateTemp(const std::string& dir, Temp& t);
+  int NameTemp(const std::string& dir, Temp& t);
+  int CloseTemp(Temp& t);
+  int WriteAll(int fd, const uint8_t* data, size_t count, bool positioned);
+  int Sync(int fd);
+  int SyncDirectory(const std::string& dir);
+  int ReadAll(const std::string& path, std::vector<uint8_t>& bytes);
+  int CopyMetadata(int from, const struct stat& st, int to);
+  int WriteTempCopy(const std::string& dir, const uint8_t* data, size_t count,
+                    const struct stat* like, Temp& t);
+  int LinkBackup(const std::string& target, const std::string& dir, const std::string& backupPath,
+                 Temp& bak);
+  void RemoveStaleTempLinks(const std::string& dir, const struct stat& st);
+  int SaveNew(const std::string& target, const std::string& dir, const uint8_t* data, size_t count);
+  int Replace(const std::string& target, const std::string& dir, int fd0, const struct stat& st,
+              const uint8_t* data, size_t count, const std::string& backupPath);
+  int InPlace(const std::string& target, const std::string& dir, Descriptor& fd0,
+              const uint8_t* data, size_t count, const std::string& backupPath);
+  int SaveToDevice(const std::string& target, const struct stat& st, const uint8_t* data,
+                   size_t count);
+
+  const std::function<int(FileOp)>& injected_;
+  unsigned fileMask_;
+  unsigned& serial_;
+};
+
+std::string SafeSave::NextTempName(const std::string& dir) {
+  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  struct timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  unsigned long v = static_cast<unsigned long>(now.tv_nsec) ^
+                    (static_cast<unsigned long>(::getpid()) << 16) ^ (++serial_ * 2654435761u);
+  std::string name = kTempPrefix;
+  for (int i = 0; i < 6; ++i) {
+    name += kDigits[v % 36];
+    v /= 36;
+  }
+  return dir + "/" + name;
+}
+
+int SafeSave::CreateTemp(const std::string& dir, Temp& t) {
+  if (int e = Fail(FileOp::Create)) return e;
+  // An unnamed file leaves nothing behind if the editor dies before it is
+  // named.
+  int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    t.fd = fd;
+    t.unnamed = true;
+    return 0;
+  }
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+  for (int i = 0; i < kTempNameTries; ++i) {
+    std::string name = NextTempName(dir);
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      t.fd = fd;
+      t.name = name;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+int SafeSave::NameTemp(const std::string& dir, Temp& t) {
+  if (!t.unnamed) return 0;
+  if (int e = Fail(FileOp::Link)) return e;
+  std::string self = "/proc/self/fd/" + std::to_string(t.fd);
+  for (int i = 0; i < kTempNameTries; ++i) {
+    std::string name = NextTempName(dir);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      t.name = name;
+      t.unnamed = false;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+int SafeSave::CloseTemp(Temp& t) {
+  int fd = t.fd;
+  t.fd = -1;
+  if (int e = Fail(FileOp::Close)) {
+    ::close(fd);
+    return e;
+  }
+  // A network file system reports write-behind failures here.
+  if (::close(fd) != 0 && errno != EINTR) return errno;
+  return 0;
+}
+
+int SafeSave::WriteAll(int fd, const uint8_t* data, size_t count, bool positioned) {
+  size_t done = 0;
+  while (done < count) {
+    if (int e = Fail(FileOp::Write)) return e;
+    size_t chunk = count - done < kWriteChunk ? count - done : kWriteChunk;
+    ssize_t n = positioned ? ::pwrite(fd, data + done, chunk, static_cast<off_t>(done))
+                           : ::write(fd, data + done, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;  // no progress counts as a short write
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int SafeSave::Sync(int fd) {
+  if (int e = Fail(FileOp::Sync)) return e;
+  // Never retried: after a failed fsync the kernel may have dropped the data.
+  if (::fsync(fd) != 0 && errno != EINVAL) return errno;
+  return 0;
+}
+
+int SafeSave::SyncDirectory(const std::string& dir) {
+  if (int e = Fail(FileOp::SyncDir)) return e;
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int e = ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS ? errno : 0;
+  ::close(fd);
+  return e;
+}
+
+int SafeSave::ReadAll(const std::string& path, std::vector<uint8_t>& bytes) {
+  if (int e = Fail(FileOp::Read)) return e;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  Descriptor guard(fd);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return errno;
+  if (st.st_size > kMaxRestoreBytes) return EFBIG;
+  bytes.resize(static_cast<size_t>(st.st_size));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bytes.resize(done);
+  return 0;
+}
+
+// Owner, mode and extended attributes (ACLs among them) of the old file on
+// the new one; kUseInPlace when one of them cannot be kept that way.
+int SafeSave::CopyMetadata(int from, const struct stat& st, int to) {
+  if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+    if (Fail(FileOp::Attributes) != 0 || ::fchown(to, st.st_uid, st.st_gid) != 0)
+      return kUseInPlace;
+  }
+  // After the owner: fchown clears the set-id bits.
+  if (int e = Fail(FileOp::Attributes)) return e;
+  if (::fchmod(to, st.st_mode & 07777) != 0) return errno;
+  ssize_t size = ::flistxattr(from, nullptr, 0);
+  if (size < 0) return errno == ENOTSUP ? 0 : kUseInPlace;
+  std::vector<char> names(static_cast<size_t>(size));
+  size = ::flistxattr(from, names.data(), names.size());
+  if (size < 0) return kUseInPlace;
+  for (size_t i = 0; i < static_cast<size_t>(size);) {
+    const char* name = names.data() + i;
+    i += std::char_traits<char>::length(name) + 1;
+    ssize_t length = ::fgetxattr(from, name, nullptr, 0);
+    if (length < 0) return kUseInPlace;
+    std::vector<char> value(static_cast<size_t>(length));
+    length = ::fgetxattr(from, name, value.data(), value.size());
+    if (length < 0 || ::fsetxattr(to, name, value.data(), static_cast<size_t>(length), 0) != 0)
+      return kUseInPlace;
+  }
+  return 0;
+}
+
+// A named temporary file in `dir` holding the bytes, synced and closed.
+// With `like`, it gets that file's mode (and owner where allowed).
+int SafeSave::WriteTempCopy(const std::string& dir, const uint8_t* data, size_t count,
+                            const struct stat* like, Temp& t) {
+  if (int e = CreateTemp(dir, t)) return e;
+  if (int e = WriteAll(t.fd, data, count, true)) return e;
+  if (like != nullptr) {
+    // Where the owner cannot be given away the copy stays the user's.
+    if (like->st_uid != ::geteuid() || like->st_gid != ::getegid())
+      IgnoreResult(::fchown(t.fd, like->st_uid, like->st_gid));
+    if (int e = Fail(FileOp::Attributes)) return e;
+    if (::fchmod(t.fd, like->st_mode & 07777) != 0) return errno;
+  }
+  if (int e = Sync(t.fd)) return e;
+  if (int e = NameTemp(dir, t)) return e;
+  return CloseTemp(t);
+}
+
+// The old file under a temporary name in its directory: a second link to
+// its inode, or a copy where links are refused. Renamed to the backup name
+// once the new file is in place.
+int SafeSave::LinkBackup(const std::string& target, const std::string& dir,
+                         const std::string& backupPath, Temp& bak) {
+  struct stat bs;
+  if (::lstat(backupPath.c_str(), &bs) == 0 && S_ISDIR(bs.st_mode)) return EISDIR;
+  if (BaseOf(backupPath).size() > kMaxNameLength) return ENAMETOOLONG;
+  int e = Fail(FileOp::Link);
+  for (int i = 0; e == 0 && i < kTempNameTries; ++i) {
+    std::string name = NextTempName(dir);
+    if (::link(target.c_str(), name.c_str()) == 0) {
+      bak.name = name;
+      return 0;
+    }
+    if (errno != EEXIST) e = errno;
+  }
+  if (e != EPERM && e != EMLINK && e != EOPNOTSUPP && e != EXDEV) return e == 0 ? EEXIST : e;
+  // File systems without hard links, or links refused for this user.
+  std::vector<uint8_t> old;
+  if (int r = ReadAll(target, old)) return r;
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0) return errno;
+  return WriteTempCopy(dir, old.data(), old.size(), &st, bak);
+}
+
+// A save stopped between linking the backup and renaming leaves a second
+// link of ours to the file; it must not make the file look hard-linked.
+void SafeSave::RemoveStaleTempLinks(const std::string& dir, const struct stat& st) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  while (dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name.rfind(kTempPrefix, 0) != 0) continue;
+    std::string full = dir + "/" + name;
+    struct stat ts;
+    if (::lstat(full.c_str(), &ts) == 0 && SameFile(ts, st)) ::unlink(full.c_str());
+  }
+  ::closedir(d);
+}
+
+int SafeSave::SaveNew(const std::string& target, const std::string& dir, const uint8_t* data,
+                      size_t count) {
+  Temp tmp;
+  if (int e = CreateTemp(dir, tmp)) return e == ENOENT ? ENOTDIR : e;  // the directory is missing
+  if (int e = WriteAll(tmp.fd, data, count, true)) return e;
+  if (int e = Fail(FileOp::Attributes)) return e;
+  if (::fchmod(tmp.fd, 0666 & ~fileMask_) != 0) return errno;
+  if (int e = Sync(tmp.fd)) return e;
+  if (int e = NameTemp(dir, tmp)) return e;
+  if (int e = CloseTemp(tmp)) return e;
+  if (int e = Fail(FileOp::Rename)) return e;
+  if (::rename(tmp.name.c_str(), target.c_str()) != 0) return errno;
+  tmp.kept = true;
+  return SyncDirectory(dir);
+}
+
+int SafeSave::Replace(const std::string& target, const std::string& dir, int fd0,
+                      const struct stat& st, const uint8_t* data, size_t count,
+                      const std::string& backupPath) {
+  Temp tmp;
+  if (int e = CreateTemp(dir, tmp)) {
+    // A directory that cannot be written, or out of inodes: the old file
+    // can still take the bytes.
+    if (e == EACCES || e == EPERM || e == EROFS || e == ENOSPC || e == EDQUOT) return kUseInPlace;
+    return e;
+  }
+  int e = WriteAll(tmp.fd, data, count, true);
+  if (e == 0) e = CopyMetadata(fd0, st, tmp.fd);
+  if (e == 0) e = Sync(tmp.fd);
+  // Replacing needs room for old and new at once; in place needs only the
+  // growth.
+  if (e == ENOSPC || e == EDQUOT) return kUseInPlace;
+  if (e != 0) return e;
+  if (int r = NameTemp(dir, tmp)) return r;
+  if (int r = CloseTemp(tmp)) return r;
+  Temp bak;
+  if (!backupPath.empty())
+    if (int r = LinkBackup(target, dir, backupPath, bak)) return r;
+  e = Fail(FileOp::Rename);
+  if (e == 0 && ::rename(tmp.name.c_str(), target.c_str()) != 0) e = errno;
+  if (e != 0) {
+    // A mount point, another device, a sticky directory or a file system
+    // that will not rename over a file: the old file takes the bytes.
+    if (e == EBUSY || e == EXDEV || e == EPERM) return kUseInPlace;
+    return e;
+  }
+  tmp.kept = true;
+  if (!bak.name.empty()) {
+    e = Fail(FileOp::Rename);
+    if (e == 0 && ::rename(bak.name.c_str(), backupPath.c_str()) != 0) e = errno;
+    if (e != 0) {
+      // The old file goes back under its name; the new one is dropped.
+      if (::rename(bak.name.c_str(), target.c_str()) == 0) bak.name.clear();
+      return e;
+    }
+    bak.kept = true;
+  }
+  return SyncDirectory(dir);
+}
+
+int SafeSave::InPlace(const std::string& target, const std::string& dir, Descriptor& fd0,
+                      const uint8_t* data, size_t count, const std::string& backupPath) {
+  std::vector<uint8_t> old;
+  if (int e = ReadAll(target, old)) return e;
+  const off_t oldSize = static_cast<off_t>(old.size());
+  // Puts the old bytes back after a failure part-way.
+  auto restore = [&] {
+    size_t done = 0;
+    while (done < old.size()) {
+      ssize_t n = ::pwrite(fd0.fd, old.data() + done, old.size() - done, static_cast<off_t>(done));
+      if (n > 0)
+        done += static_cast<size_t>(n);
+      else if (n == 0 || errno != EINTR)
+        break;
+    }
+    if (::ftruncate(fd0.fd, oldSize) == 0) ::fsync(fd0.fd);
+  };
+  // The room first, so that a full disk shows before any byte changes.
+  if (static_cast<off_t>(count) > oldSize) {
+    int e = Fail(FileOp::Allocate);
+    if (e == 0 && ::fallocate(fd0.fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(count)) != 0)
+      e = errno;
+    if (e != 0 && e != EOPNOTSUPP && e != ENOSYS) {
+      IgnoreResult(::ftruncate(fd0.fd, oldSize));  // gives back what was allocated
+      return e;
+    }
+  }
+  if (!backupPath.empty()) {
+    struct stat bs;
+    int e = 0;
+    if (::lstat(backupPath.c_str(), &bs) == 0 && S_ISDIR(bs.st_mode)) e = EISDIR;
+    if (e == 0 && BaseOf(backupPath).size() > kMaxNameLength) e = ENAMETOOLONG;
+    struct stat st;
+    if (e == 0 && ::fstat(fd0.fd, &st) != 0) e = errno;
+    Temp bak;
+    if (e == 0) e = WriteTempCopy(dir, old.data(), old.size(), &st, bak);
+    if (e == 0) e = Fail(FileOp::Rename);
+    if (e == 0 && ::rename(bak.name.c_str(), backupPath.c_str()) != 0) e = errno;
+    if (e != 0) {
+      IgnoreResult(::ftruncate(fd0.fd, oldSize));
+      return e;
+    }
+    bak.kept = true;
+  }
+  int e = WriteAll(fd0.fd, data, count, true);
+  if (e == 0) e = Fail(FileOp::Truncate);
+  if (e == 0 && ::ftruncate(fd0.fd, static_cast<off_t>(count)) != 0) e = errno;
+  if (e == 0) e = Sync(fd0.fd);
+  if (e != 0) {
+    restore();
+    return e;
+  }
+  int fd = fd0.fd;
+  fd0.fd = -1;
+  e = Fail(FileOp::Close);
+  if (e != 0) {
+    ::close(fd);
+  } else if (::close(fd) != 0 && errno != EINTR) {
+    e = errno;
+  }
+  if (e != 0) {
+    fd0.fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd0.fd >= 0) restore();
+  }
+  return e;
+}
+
+// A device or a named pipe takes the bytes as they come; there is nothing
+// to replace and no backup.
+int SafeSave::SaveToDevice(const std::string& target, const struct stat& st, const uint8_t* data,
+                           size_t count) {
+  if (int e = Fail(FileOp::Probe)) return e;
+  // Without a reader a pipe refuses at once (ENXIO) instead of hanging.
+  int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISFIFO(st.st_mode) ? O_NONBLOCK : 0);
+  int fd = ::open(target.c_str(), flags);
+  if (fd < 0) return errno;
+  Descriptor guard(fd);
+  if (S_ISFIFO(st.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (int e = WriteAll(fd, data, count, false)) return e;
+  guard.fd = -1;
+  if (int e = Fail(FileOp::Close)) {
+    ::close(fd);
+    return e;
+  }
+  if (::close(fd) != 0 && errno != EINTR) return errno;
+  return 0;
+}
+
+int SafeSave::Run(const std::string& path, const uint8_t* data, size_t count,
+                  const std::string& backupPath) {
+  // 1. The file itself, links followed: a link stays a link.
+  std::string target = path;
+  for (int hop = 0;; ++hop) {
+    struct stat ls;
+    if (::lstat(target.c_str(), &ls) != 0 || !S_ISLNK(ls.st_mode)) break;
+    if (hop == kMaxLinkHops) return ELOOP;
+    std::vector<char> text(PATH_MAX + 1);
+    ssize_t n = ::readlink(target.c_str(), text.data(), text.size() - 1);
+    if (n <= 0) return n == 0 ? ENOENT : errno;
+    std::string to(text.data(), static_cast<size_t>(n));
+    target = to[0] == '/' ? to : DirectoryOf(target) + "/" + to;
+  }
+  const std::string dir = DirectoryOf(target);
+  // 2. What is there.
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0) {
+    if (errno != ENOENT) return errno;
+    return SaveNew(target, dir, data, count);
+  }
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return SaveToDevice(target, st, data, count);
+  // 3. May the file itself be written? A read-only file stays refused even
+  // where its directory would let it be replaced.
+  if (int e = Fail(FileOp::Probe)) return e;
+  int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  Descriptor fd0(fd);
+  if (::fstat(fd, &st) != 0) return errno;
+  // No write permission at all is the read-only attribute, for root too.
+  if ((st.st_mode & 0222) == 0) return EACCES;
+  if (st.st_nlink > 1) {
+    RemoveStaleTempLinks(dir, st);
+    if (::fstat(fd, &st) != 0) return errno;
+  }
+  // A file that is its own backup name gets no backup.
+  const std::string backup = backupPath == target ? std::string() : backupPath;
+  // 4. Replace when the new file can take the old one's place unnoticed.
+  struct stat ds;
+  bool replace = st.st_nlink == 1 && ::stat(dir.c_str(), &ds) == 0 && ds.st_dev == st.st_dev;
+  if (replace) {
+    int e = Replace(target, dir, fd, st, data, count, backup);
+    if (e != kUseInPlace) return e;
+  }
+  // 5. Otherwise the old file takes the bytes.
+  return InPlace(target, dir, fd0, data, count, backup);
+}
+
+}  // namespace
+
+void PosixPlatform::saveFile(const std::string& path, const uint8_t* data, size_t count,
+                             const std::string& backupPath) {
+  // A name holding a wildcard is no valid file name.
+  if (path.find_first_of("*?") != std::string::npos ||
+      backupPath.find_first_of("*?") != std::string::npos) {
+    recordError(3);
+    return;
+  }
+  std::function<int(FileOp)> injected = [this](FileOp op) { return injectedError(op); };
+  SafeSave save(injected, fileMask_, tempSerial_);
+  if (int e = save.Run(path, data, count, backupPath)) recordErrno(e);
+}
+
+std::string PosixPlatform::resolveLinks(const std::string& path) {
+  std::string target = path;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat ls;
+    if (::lstat(target.c_str(), &ls) != 0 || !S_ISLNK(ls.st_mode)) return target;
+    std::vector<char> text(PATH_MAX + 1);
+    ssize_t n = ::readlink(target.c_str(), text.data(), text.size() - 1);
+    if (n <= 0) return target;
+    std::string to(text.data(), static_cast<size_t>(n));
+    target = to[0] == '/' ? to : DirectoryOf(target) + "/" + to;
+  }
+  return target;
+}
+
+}  // namespace qz

@@ -1,0 +1,38 @@
+// The DOS command shell: the terminal handed to the command processor and
+// taken back.
+#include "screens/shell.h"
+
+#include <string>
+
+#include "console/boxes.h"
+#include "console/colours.h"
+#include "console/errors.h"
+#include "core/editor.h"
+
+namespace qz {
+
+void DosShell(Editor& ed, KeyCode&) {
+  Platform& p = ed.platform;
+  // The user's own screen comes back first, so that the cleared screen and
+  // the notice below appear there.
+  p.releaseConsole();
+  // 1.
+  ed.textAttr = ed.startTextAttr;
+  SetCursorType(ed, ed.startCursorType);
+  // 2.
+  ClearArea(ed, 1, 1, 80, 25);
+  // 3. The command processor's output starts on row 2.
+  p.writeConsoleText("Type EXIT to return to QZ ...\r\n");
+  // 4 to 6. The platform keeps the editor's own signal handling out of the
+  // shell's way while it runs. Without a name there is nothing to run.
+  std::string program = p.environment("COMSPEC");
+  ed.lastExecResult = program.empty() ? dos::kFileNotFound : p.execute(program);
+  p.reclaimConsole();
+  // 7.
+  if (ed.lastExecResult != 0) ReportError(ed, 14);
+  // 8. The next refresh draws the whole editor screen again.
+  ed.textAttr = SchemeAttr(ed, kNormalText);
+  SetCursorType(ed, ed.settings.cursorType);
+}
+
+}  // namespace qz

@@ -1,0 +1,131 @@
+// The numbered errors: bell, message, the wait that only Esc ends, the end
+// of macro playback, the refusing beep and the check of I/O results.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "console/errors.h"
+#include "console/keyboard.h"
+#include "support/scenario.h"
+
+namespace qz::test {
+namespace {
+
+class ErrorsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s.Start();
+    s.platform.clearTones();
+  }
+  Scenario s;
+};
+
+TEST_F(ErrorsTest, ErrorRingsShowsItsTextAndWaitsForEsc) {
+  // Enter, a letter and F1 are swallowed; the message stays.
+  s.Keys({"Enter", "q", "F1"});
+  EXPECT_THROW(ReportError(s.ed, 15), OutOfKeys);
+  EXPECT_EQ(s.RowTrimmed(25), "String not found (press Esc)");
+  EXPECT_EQ(s.platform.attrAt(1, 25), 0x71);
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
+  EXPECT_EQ(s.platform.pendingKeys(), 0u);
+
+  s.platform.clearTones();
+  s.Keys({"F1", "Esc", "x"});
+  ReportError(s.ed, 15);
+  EXPECT_EQ(s.Row(25), std::string(80, ' '));
+  EXPECT_TRUE(s.ed.statusLineOn);
+  EXPECT_EQ(s.platform.pendingKeys(), 1u);  // the key after Esc is the editor's
+}
+
+TEST_F(ErrorsTest, KeysTypedAheadOfAReportAreSwallowed) {
+  s.SetText("abc{|}");
+  s.Keys({"x", "y", "Esc", "z"});
+  ReportError(s.ed, 5);
+  EXPECT_EQ(s.Text(), "abc");
+  EXPECT_EQ(GetKey(s.ed), 'z');
+}
+
+TEST_F(ErrorsTest, WithTheBellOffNothingSounds) {
+  s.ed.settings.bell = false;
+  s.Keys({"Esc"});
+  ReportError(s.ed, 12);
+  Beep(s.ed);
+  EXPECT_TRUE(s.platform.tones().empty());
+  s.ed.settings.bell = true;
+  Beep(s.ed);
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{110, 100}}));
+}
+
+TEST_F(ErrorsTest, AReportEndsEveryPlayingMacro) {
+  s.ed.macroDepth = 3;
+  s.Keys({"Esc"});
+  ReportError(s.ed, 15);
+  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.RowTrimmed(25), "Macro execution canceled");
+  EXPECT_FALSE(s.ed.statusLineOn);
+}
+
+TEST_F(ErrorsTest, AMacroBeingDefinedGoesOnAcrossAReport) {
+  s.ed.definingMacro = 2;
+  s.Keys({"Esc"});
+  ReportError(s.ed, 13);
+  EXPECT_EQ(s.ed.definingMacro, 2);
+  EXPECT_EQ(s.ed.macros.lengths[1], 0);  // the wait records nothing
+}
+
+TEST_F(ErrorsTest, MessagesOfTheNumberedErrors) {
+  struct Case {
+    int number;
+    int execCode;
+    uint8_t ioCode;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{1, 0, 0, "Not enough memory"},
+           Case{6, 0, 0, "Maximum macro length reached. End of define mode"},
+           Case{16, 0, 0, "Illegal file name"},
+           Case{14, 2, 0, "Can not find COMMAND.COM "},
+           Case{14, 8, 0, "Not enough memory to execute DOS command"},
+           Case{14, 5, 0, "DOS error  5"},
+           Case{14, 11, 0, "DOS error 11"},
+           Case{17, 0, 2, "File not found"},
+           Case{17, 0, 5, "File acces denied"},
+           Case{17, 0, 150, "Disk is write-protected"},
+           Case{17, 0, 160, "Device write fault"},
+           Case{17, 0, 100, "I/O error 100"},
+           Case{17, 0, 4, "I/O error 4"},
+       }) {
+    s.ed.lastExecResult = c.execCode;
+    s.ed.lastIoResult = c.ioCode;
+    EXPECT_EQ(ErrorMessage(s.ed, c.number), c.text)
+        << c.number << " " << c.execCode << " " << int{c.ioCode};
+  }
+}
+
+TEST_F(ErrorsTest, DosErrorCodeIsRightAlignedOnTheRow) {
+  s.ed.lastExecResult = 5;
+  s.Keys({"x"});
+  EXPECT_THROW(ReportError(s.ed, 14), OutOfKeys);
+  EXPECT_EQ(s.RowTrimmed(25), "DOS error  5 (press Esc)");
+}
+
+TEST_F(ErrorsTest, CheckIoReportsOnlyAFailure) {
+  s.WriteFile("present", "x");
+  FileHandle f = s.platform.openFile(s.Path("present"));
+  s.platform.closeFile(f);
+  CheckIo(s.ed);
+  EXPECT_EQ(s.ed.lastIoResult, 0);
+  EXPECT_TRUE(s.platform.tones().empty());
+
+  s.platform.openFile(s.Path("missing"));
+  s.Keys({"x"});
+  EXPECT_THROW(CheckIo(s.ed), OutOfKeys);
+  EXPECT_EQ(s.ed.lastIoResult, 2);
+  EXPECT_EQ(s.RowTrimmed(25), "File not found (press Esc)");
+  // The result was taken: a second check finds nothing.
+  CheckIo(s.ed);
+  EXPECT_EQ(s.ed.lastIoResult, 0);
+}
+
+}  // namespace
+}  // namespace qz::test

@@ -1,0 +1,393 @@
+// Loading and inserting files: F3, Shift+F3, Alt+N, the "Save?" question
+// before a load or reset, and the command-line file at start-up.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "core/startup.h"
+#include "files/load.h"
+#include "support/scenario.h"
+
+namespace qz::test {
+namespace {
+
+constexpr const char* kChangedQuestion = "File has been changed. Save? (Y/N)";
+
+// A started editor whose current window holds `text` under the name `name`
+// (in the scenario's directory), changed or not.
+void Prepare(Scenario& s, const std::string& name, const std::string& text, bool changed) {
+  s.Start();
+  s.SetText(text);
+  s.Win().fileName = s.Path(name);
+  s.Win().changed = changed;
+}
+
+struct LoadCase {
+  const char* label;
+  std::string bytes;
+  std::string text;
+};
+
+class LoadBytesTest : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadBytesTest, TakesTheBytesUpToTheFirstCtrlZ) {
+  Scenario s;
+  s.Start();
+  s.WriteFile("IN.TXT", GetParam().bytes);
+  s.Keys({"F3", "IN.TXT", "Enter"});
+  s.Run();
+  EditWindow& w = s.Win();
+  EXPECT_EQ(s.Text(), GetParam().text);
+  EXPECT_EQ(w.textEnd, GetParam().text.size() + 1);
+  EXPECT_EQ(w.fileName, s.Path("IN.TXT"));
+  EXPECT_FALSE(w.changed);
+  EXPECT_EQ(w.blockMark, 0);
+  EXPECT_EQ(w.cursor, (TextPos{1, 1, 1}));
+  // Silent: no error, and the message line gives way to the status line.
+  EXPECT_TRUE(s.platform.tones().empty());
+  EXPECT_TRUE(s.ed.statusLineOn);
+  EXPECT_TRUE(s.Row(25).starts_with("A  L ")) << s.Row(25);  // the status line, no message
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadBytesTest,
+                         ::testing::Values(LoadCase{"dos_lines", "A\r\nB\r\n\x1A", "A\r\nB\r\n"},
+                                           LoadCase{"cut_at_ctrl_z",
+                                                    "abc\x1A"
+                                                    "def",
+                                                    "abc"},
+                                           LoadCase{"empty", "", ""},
+                                           LoadCase{"bytes_kept_as_they_are",
+                                                    std::string("\t\n\r\0\xFF z", 7),
+                                                    std::string("\t\n\r\0\xFF z", 7)}),
+                         [](const auto& info) { return info.param.label; });
+
+TEST(LoadTest, TextCutAtCtrlZIsSavedShorter) {
+  Scenario s;
+  s.Start();
+  s.WriteFile("IN.TXT",
+              "abc\x1A"
+              "def");
+  s.Keys({"F3", "IN.TXT", "Enter", "F2"});
+  s.Run();
+  EXPECT_EQ(s.ReadFile("IN.TXT"), "abc\x1A");
+}
+
+TEST(LoadTest, AFileTooLargeForTheTextIsReadInPartAndReported) {
+  std::string big(70000, 'x');
+  {
+    Scenario s;
+    s.Start();
+    s.WriteFile("BIG.TXT", big);
+    s.Keys({"F3", "BIG.TXT", "Enter"});
+    s.Run();  // stops at the error's wait for Esc
+    EXPECT_EQ(s.RowTrimmed(25), "File too large. Only partially read (press Esc)");
+  }
+  Scenario s;
+  s.Start();
+  s.WriteFile("BIG.TXT", big);
+  s.Keys({"F3", "BIG.TXT", "Enter", "Esc"});
+  s.Run();
+  EXPECT_EQ(s.Win().textEnd, kTextBufferSize);
+  EXPECT_EQ(s.Text(), big.substr(0, 65533));
+  EXPECT_FALSE(s.Win().changed);
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
+}
+
+struct RefusedCase {
+  const char* label;
+  const char* name;
+  const char* message;
+};
+
+class LoadRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+// The window is reset and named before the file is opened, so a later F2
+// creates the file.
+TEST_P(LoadRefusedTest, LeavesTheWindowEmptyNamedAndUnchanged) {
+  auto setUp = [](Scenario& s) {
+    Prepare(s, "OLD.TXT", "old text", false);
+    s.WriteFile("RO.TXT", "read-only");
+    ::chmod(s.Path("RO.TXT").c_str(), 0444);
+    ::mkdir(s.Path("DIR").c_str(), 0755);
+  };
+  {
+    Scenario s;
+    setUp(s);
+    s.Keys({"F3", GetParam().name, "Enter"});
+    s.Run();
+    EXPECT_EQ(s.RowTrimmed(25), std::string(GetParam().message) + " (press Esc)");
+  }
+  Scenario s;
+  setUp(s);
+  s.Keys({"F3", GetParam().name, "Enter", "Esc"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "");
+  EXPECT_EQ(s.Win().fileName, s.Path(GetParam().name));
+  EXPECT_FALSE(s.Win().changed);
+  EXPECT_TRUE(s.Row(25).starts_with("A  L ")) << s.Row(25);  // the status line, no message
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LoadRefusedTest,
+                         ::testing::Values(RefusedCase{"missing", "NEW.TXT", "File not found"},
+                                           RefusedCase{"missing_dir", "NODIR/A.TXT",
+                                                       "Path not found"},
+                                           RefusedCase{"read_only", "RO.TXT", "File acces denied"},
+                                           RefusedCase{"directory", "DIR", "File acces denied"}),
+                         [](const auto& info) { return info.param.label; });
+
+TEST(LoadTest, F3OffersTheWindowsNameOrAPattern) {
+  Scenario s;
+  s.Start();
+  s.Keys({"F3"});
+  s.Run();
+  EXPECT_EQ(s.RowTrimmed(25), "Load file: *.*");
+  Scenario named;
+  Prepare(named, "Letter.txt", "", false);
+  named.Keys({"F3"});
+  named.Run();
+  EXPECT_EQ(named.RowTrimmed(25), "Load file: " + named.Path("Letter.txt"));
+}
+
+TEST(LoadTest, F3EnterOnThePatternOpensThePickerAndEscThereChangesNothing) {
+  auto setUp = [](Scenario& s) {
+    s.Start();
+    s.SetText("kept");
+    s.Win().changed = true;
+    s.WriteFile("B.TXT", "b");
+  };
+  {
+    Scenario s;
+    setUp(s);
+    s.Keys({"F3", "Enter"});
+    s.Run();
+    EXPECT_TRUE(s.RowTrimmed(25).starts_with("Select file from list")) << s.RowTrimmed(25);
+    EXPECT_EQ(s.platform.charAt(60, 2), 0xDA);  // the box's top-left corner
+  }
+  Scenario s;
+  setUp(s);
+  s.Keys({"F3", "Enter", "Esc"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "kept");
+  EXPECT_TRUE(s.Win().changed);
+  EXPECT_EQ(s.Win().fileName, "");
+}
+
+TEST(LoadTest, F3EnterOnTheOfferedNameReloadsTheFile) {
+  Scenario s;
+  s.Start();
+  s.WriteFile("A.TXT", "on disk");
+  s.Keys({"F3", "A.TXT", "Enter"});
+  s.Run();
+  s.SetText("edited");
+  s.Win().changed = true;
+  s.Keys({"F3", "Enter", "n"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "on disk");
+  EXPECT_FALSE(s.Win().changed);
+}
+
+struct QuestionCase {
+  const char* label;
+  const char* answer;
+  bool loaded;  // the load (or reset) took place
+  bool saved;   // the old text reached its file
+};
+
+class ChangedQuestionTest : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(ChangedQuestionTest, F3AsksBeforeDroppingChanges) {
+  auto setUp = [](Scenario& s) {
+    Prepare(s, "OLD.TXT", "changed text", true);
+    s.WriteFile("NEW.TXT", "new file");
+    s.Keys({"F3", "NEW.TXT", "Enter"});
+  };
+  {
+    Scenario s;
+    setUp(s);
+    s.Run();
+    EXPECT_EQ(s.RowTrimmed(25), kChangedQuestion);
+  }
+  Scenario s;
+  setUp(s);
+  s.Keys({GetParam().answer});
+  s.Run();
+  EXPECT_EQ(s.Text(), GetParam().loaded ? "new file" : "changed text");
+  EXPECT_EQ(s.Exists("OLD.TXT"), GetParam().saved);
+  if (GetParam().saved) {
+    EXPECT_EQ(s.ReadFile("OLD.TXT"), "changed text\x1A");
+  }
+}
+
+TEST_P(ChangedQuestionTest, AltNAsksBeforeClearing) {
+  {
+    Scenario s;
+    Prepare(s, "OLD.TXT", "changed text", true);
+    s.Keys({"Alt+N"});
+    s.Run();
+    EXPECT_EQ(s.RowTrimmed(25), kChangedQuestion);
+  }
+  Scenario s;
+  Prepare(s, "OLD.TXT", "changed text", true);
+  s.Keys({"Alt+N", GetParam().answer});
+  s.Run();
+  EXPECT_EQ(s.Text(), GetParam().loaded ? "" : "changed text");
+  EXPECT_EQ(s.Win().fileName.empty(), GetParam().loaded);
+  EXPECT_EQ(s.Exists("OLD.TXT"), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ChangedQuestionTest,
+                         ::testing::Values(QuestionCase{"yes", "y", true, true},
+                                           QuestionCase{"no", "N", true, false},
+                                           QuestionCase{"esc", "Esc", false, false}),
+                         [](const auto& info) { return info.param.label; });
+
+TEST(LoadTest, AFailedSaveAtTheQuestionKeepsTheText) {
+  Scenario s;
+  Prepare(s, "NODIR/OLD.TXT", "changed text", true);
+  s.WriteFile("NEW.TXT", "new file");
+  s.Keys({"F3", "NEW.TXT", "Enter", "y", "Esc", "Alt+N", "y", "Esc"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "changed text");
+  EXPECT_TRUE(s.Win().changed);
+  EXPECT_EQ(s.ed.lastIoResult, 3);
+}
+
+TEST(LoadTest, EscAtTheSaveNameCancelsTheLoad) {
+  Scenario s;
+  s.Start();
+  s.SetText("unnamed");
+  s.Win().changed = true;
+  s.WriteFile("NEW.TXT", "new file");
+  s.Keys({"F3", "NEW.TXT", "Enter", "y", "Esc"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "unnamed");
+}
+
+TEST(LoadTest, AnEmptiedLoadFieldResetsTheWindowAsAltNDoes) {
+  Scenario s;
+  Prepare(s, "OLD.TXT", "text", true);
+  // Typing replaces the offered name; Backspace then empties the field.
+  s.Keys({"F3", "x", "Backspace", "Enter", "n"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "");
+  EXPECT_EQ(s.Win().fileName, "");
+  EXPECT_FALSE(s.Win().changed);
+}
+
+TEST(NewTextTest, AnUnchangedWindowIsClearedWithoutAsking) {
+  Scenario s;
+  Prepare(s, "A.TXT", "some text", false);
+  s.Keys({"Alt+N"});
+  s.Run();  // a question would still be waiting, with the text kept
+  EXPECT_EQ(s.Text(), "");
+  EXPECT_EQ(s.Win().fileName, "");
+}
+
+TEST(InsertFileTest, InsertsAtTheCursorAsTheBlock) {
+  Scenario s;
+  s.Start();
+  s.SetText("abcd{|}efgh");
+  SavedTime before = s.Win().savedAt;
+  s.platform.advanceSeconds(90);
+  s.WriteFile("TEN.TXT", "0123456789");
+  s.Keys({"Shift+F3", "TEN.TXT", "Enter"});
+  s.Run();
+  EditWindow& w = s.Win();
+  EXPECT_EQ(s.TextWithCursor(), "abcd{|}0123456789{^}efgh");
+  EXPECT_EQ(w.blockMark, 15);
+  EXPECT_EQ(w.cursor.offset, 5);
+  EXPECT_TRUE(w.changed);
+  EXPECT_EQ(w.fileName, "");
+  EXPECT_EQ(w.savedAt.minute, before.minute);
+}
+
+TEST(InsertFileTest, TheBlockEndsBehindTheBytesBeforeCtrlZ) {
+  Scenario s;
+  s.Start();
+  s.SetText("x{|}y");
+  s.WriteFile("Z.TXT",
+              "ab\x1A"
+              "cd");
+  s.Keys({"Shift+F3", "Z.TXT", "Enter"});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), "x{|}ab{^}y");
+}
+
+TEST(InsertFileTest, AnEmptyFileStillMarksTheWindowChanged) {
+  Scenario s;
+  s.Start();
+  s.SetText("text");
+  s.WriteFile("EMPTY", "");
+  s.Keys({"Shift+F3", "EMPTY", "Enter"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "text");
+  EXPECT_TRUE(s.Win().changed);
+  EXPECT_TRUE(s.platform.tones().empty());
+}
+
+TEST(InsertFileTest, AnEmptiedFieldInsertsNothingAndShowsNothing) {
+  Scenario s;
+  s.Start();
+  s.SetText("text");
+  s.Keys({"Shift+F3", "x", "Backspace", "Enter"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "text");
+  EXPECT_FALSE(s.Win().changed);
+  EXPECT_TRUE(s.platform.tones().empty());
+  EXPECT_TRUE(s.Row(25).starts_with("A  L ")) << s.Row(25);  // the status line, no message
+}
+
+TEST(InsertFileTest, AFullTextTakesNothingAndSaysSo) {
+  Scenario s;
+  s.Start();
+  s.SetText(std::string(65533, 'f'));
+  s.WriteFile("ONE", "1");
+  s.Keys({"Shift+F3", "ONE", "Enter"});
+  s.Run();
+  EXPECT_EQ(s.RowTrimmed(25), "File too large. Only partially read (press Esc)");
+  EXPECT_EQ(s.Win().textEnd, kTextBufferSize);
+}
+
+TEST(InsertFileTest, AReadErrorKeepsOnlyWhatWasRead) {
+  Scenario s;
+  s.Start();
+  s.SetText("ab{|}cd");
+  s.WriteFile("F", "inserted");
+  s.platform.failFileOp(FileOp::Read, EIO);
+  s.Keys({"Shift+F3", "F", "Enter", "Esc"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "abcd");
+  EXPECT_EQ(s.ed.lastIoResult, 100);
+}
+
+TEST(StartUpFileTest, TheCommandLineNameIsLoadedIntoWindowOne) {
+  Scenario s;
+  s.WriteFile("notes.txt", "hello\r\n");
+  s.Start("notes.txt");
+  EXPECT_EQ(s.Text(), "hello\r\n");
+  EXPECT_EQ(s.Win().fileName, s.Path("notes.txt"));
+  EXPECT_FALSE(s.Win().changed);
+}
+
+TEST(StartUpFileTest, AMissingCommandLineFileIsReportedAndKeepsItsName) {
+  Scenario s;
+  s.ed.argument = "notes.txt";
+  // Keys typed before start-up are thrown away, so the report waits.
+  EXPECT_THROW(StartUp(s.ed), OutOfKeys);
+  EXPECT_EQ(s.RowTrimmed(25), "File not found (press Esc)");
+  EXPECT_EQ(s.Win().fileName, s.Path("notes.txt"));
+}
+
+TEST(StartUpFileTest, AWildcardOpensThePickerFirst) {
+  Scenario s;
+  s.WriteFile("A.TXT", "a");
+  s.ed.argument = "*.TXT";
+  EXPECT_THROW(StartUp(s.ed), OutOfKeys);
+  std::string row;
+  for (int x = 61; x <= 74; ++x) row += static_cast<char>(s.platform.charAt(x, 3));
+  EXPECT_EQ(row, " A.TXT        ");
+}
+
+}  // namespace
+}  // namespace qz::test

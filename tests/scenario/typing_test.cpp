@@ -1,0 +1,251 @@
+// Typing in insert and overwrite mode, Enter with auto-indent, Tab and
+// Shift+Tab, Ins, Del and Backspace, and a full text buffer.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/scenario.h"
+
+namespace qz::test {
+namespace {
+
+struct Mode {
+  bool insert = true;
+  bool indent = true;
+  uint16_t tabs = 0;
+};
+
+struct EditCase {
+  const char* name;
+  Mode mode;
+  std::string before;  // with "{|}" at the cursor
+  std::vector<std::string> keys;
+  std::string after;
+  bool changed = true;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TypingTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(TypingTest, KeysGiveTheText) {
+  const EditCase& c = GetParam();
+  Scenario s;
+  s.Start();
+  s.ed.settings.insertMode = c.mode.insert;
+  s.ed.settings.autoIndent = c.mode.indent;
+  s.ed.settings.tabSpacing = c.mode.tabs;
+  s.SetText(c.before);
+  for (const auto& k : c.keys) s.Keys({k});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), c.after);
+  EXPECT_EQ(s.Win().changed, c.changed);
+  EXPECT_TRUE(s.platform.tones().empty());
+}
+
+constexpr Mode kOverwrite{.insert = false};
+constexpr Mode kNoIndent{.indent = false};
+constexpr Mode kTabs8{.tabs = 8};
+constexpr Mode kOverwriteTabs8{.insert = false, .tabs = 8};
+
+// Words of the line above start in columns 1, 6 and 13.
+const std::string kAbove = "abc  defgh, ijklm\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, TypingTest,
+    ::testing::Values(
+        EditCase{"InsertGoesInFront", {}, "ab{|}cd", {"xy"}, "abxy{|}cd"},
+        EditCase{"OverwriteReplaces", kOverwrite, "ab{|}cde", {"xy"}, "abxy{|}e"},
+        EditCase{"OverwriteInsertsAtLineEnd", kOverwrite, "ab{|}\r\ncd", {"xy"}, "abxy{|}\r\ncd"},
+        EditCase{"OverwriteInsertsAtTextEnd", kOverwrite, "a{|}", {"xy"}, "axy{|}"},
+        EditCase{"CtrlMIsALoneCr", {}, "ab{|}cd", {"Ctrl+M"}, "ab\r{|}cd"},
+        EditCase{"CtrlJIsAnOrdinaryLf", {}, "ab{|}cd", {"Ctrl+J"}, "ab\n{|}cd"},
+        EditCase{"CrTypedBeforeLfStepsOverThePair", {}, "ab{|}\ncd", {"Ctrl+M"}, "ab\r\n{|}cd"},
+        EditCase{"LfTypedAfterLoneCrCompletesThePair", {}, "ab\r{|}cd", {"Ctrl+J"}, "ab\r\n{|}cd"},
+        EditCase{"CrOverwrittenBeforeLf", kOverwrite, "a{|}x\nb", {"Ctrl+M"}, "a\r\n{|}b"},
+        EditCase{
+            "NulAndFfAreTyped", {}, "a{|}b", {"Ctrl+2", "\u00A0"}, std::string("a\0\xFF{|}b", 7)},
+        EditCase{"InsTogglesToOverwrite", {}, "{|}abc", {"Ins", "xy"}, "xy{|}c"},
+        EditCase{"InsTwiceIsInsertAgain", {}, "{|}abc", {"Ins", "Ins", "x"}, "x{|}abc"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Enter, TypingTest,
+    ::testing::Values(
+        EditCase{"RightOfIndentationCopiesIt", {}, "    a{|}bc", {"Enter"}, "    a\r\n    {|}bc"},
+        EditCase{"InsideIndentationAddsNone", {}, "  {|}  abc", {"Enter"}, "  \r\n{|}  abc"},
+        EditCase{"AtColumnOneMovesTheLineDown", {}, "{|}    abc", {"Enter"}, "\r\n{|}    abc"},
+        EditCase{"AtEndOfBlankLineCopiesIt", {}, "   {|}", {"Enter"}, "   \r\n   {|}"},
+        EditCase{"TabByteEndsIndentation", {}, "  \tab{|}c", {"Enter"}, "  \tab\r\n  {|}c"},
+        EditCase{"WithoutAutoIndent", kNoIndent, "    a{|}bc", {"Enter"}, "    a\r\n{|}bc"},
+        EditCase{"CtrlEnterIsEnter", {}, "  x{|}y", {"Ctrl+Enter"}, "  x\r\n  {|}y"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Tab, TypingTest,
+    ::testing::Values(
+        EditCase{"FixedFrom1To9", kTabs8, "{|}", {"Tab"}, "        {|}"},
+        EditCase{"FixedFrom8To9", kTabs8, "1234567{|}", {"Tab"}, "1234567 {|}"},
+        EditCase{"FixedFrom9To17", kTabs8, "12345678{|}x", {"Tab"}, "12345678        {|}x"},
+        EditCase{"BackFixedFrom9To1", kTabs8, "12345678{|}9", {"Shift+Tab"}, "{|}123456789", false},
+        EditCase{
+            "BackFixedFrom12To9", kTabs8, "12345678901{|}", {"Shift+Tab"}, "12345678{|}901", false},
+        EditCase{"BackFixedFrom5To1", kTabs8, "1234{|}5", {"Shift+Tab"}, "{|}12345", false},
+        EditCase{"AlignFrom1To6", {}, kAbove + "{|}", {"Tab"}, kAbove + "     {|}"},
+        EditCase{"AlignFrom6To13", {}, kAbove + "12345{|}", {"Tab"}, kAbove + "12345       {|}"},
+        EditCase{"AlignFrom13DoesNothing",
+                 {},
+                 kAbove + "123456789012{|}",
+                 {"Tab"},
+                 kAbove + "123456789012{|}",
+                 false},
+        EditCase{
+            "AlignUnderShortLineDoesNothing", {}, "ab\r\nxyz{|}", {"Tab"}, "ab\r\nxyz{|}", false},
+        EditCase{"AlignOnLine1DoesNothing", {}, "ab{|}c", {"Tab"}, "ab{|}c", false},
+        EditCase{"BackAlignFrom13To6",
+                 {},
+                 kAbove + "123456789012{|}x",
+                 {"Shift+Tab"},
+                 kAbove + "12345{|}6789012x",
+                 false},
+        EditCase{"BackAlignFrom6To1",
+                 {},
+                 kAbove + "12345{|}x",
+                 {"Shift+Tab"},
+                 kAbove + "{|}12345x",
+                 false},
+        EditCase{"BackAlignOnLine1GoesToColumn1", {}, "ab{|}c", {"Shift+Tab"}, "{|}abc", false},
+        EditCase{"OverwriteMovesOverText",
+                 kOverwriteTabs8,
+                 "ab{|}cdefghijkl",
+                 {"Tab"},
+                 "abcdefgh{|}ijkl",
+                 false},
+        EditCase{"OverwriteAddsBlanksPastLineEnd",
+                 kOverwriteTabs8,
+                 "ab{|}cd\r\nx",
+                 {"Tab"},
+                 "abcd    {|}\r\nx"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Deleting, TypingTest,
+    ::testing::Values(
+        EditCase{"BackspaceDeletesBefore", {}, "ab{|}c", {"Backspace"}, "a{|}c"},
+        EditCase{"BackspaceJoinsCrLf", {}, "ab\r\n{|}cd", {"Backspace"}, "ab{|}cd"},
+        EditCase{"BackspaceJoinsLoneCr", {}, "ab\r{|}cd", {"Backspace"}, "ab{|}cd"},
+        EditCase{"BackspaceAtOffset1DoesNothing", {}, "{|}ab", {"Backspace"}, "{|}ab", false},
+        EditCase{"BackspaceDeletesInOverwrite", kOverwrite, "ab{|}c", {"Backspace"}, "a{|}c"},
+        EditCase{"BackspaceMakingAPairStepsOverIt", {}, "a\rx{|}\nb", {"Backspace"}, "a\r\n{|}b"},
+        EditCase{"DelDeletesAtCursor", {}, "a{|}bc", {"Del"}, "a{|}c"},
+        EditCase{"DelJoinsCrLf", {}, "ab{|}\r\ncd", {"Del"}, "ab{|}cd"},
+        EditCase{"DelJoinsLoneCr", {}, "ab{|}\r\rcd", {"Del"}, "ab{|}\rcd"},
+        EditCase{"DelAtTextEndDoesNothing", {}, "ab{|}", {"Del"}, "ab{|}", false},
+        EditCase{"DelMakingAPairStepsOverIt", {}, "a\r{|}x\nb", {"Del"}, "a\r\n{|}b"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypingTest, CtrlZWarnsAndIsStoredInFrontOfTheEndMark) {
+  Scenario s;
+  s.Start();
+  s.SetText("a{|}b");
+  s.Keys({"Ctrl+Z"});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), "a\x1A{|}b");
+  EXPECT_EQ(s.Win().textEnd, 4);
+  EXPECT_EQ(s.RowTrimmed(25), "Warning: Inserting end-of-file character");
+}
+
+TEST(TypingTest, BackspaceOnTheFirstRowShownKeepsTheViewOnALineStart) {
+  Scenario s;
+  s.Start();
+  s.SetText("one\r\ntwo\r\n{|}three");
+  s.Win().top = s.Win().cursor;  // the view starts at line 3
+  s.Keys({"Backspace"});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), "one\r\ntwo{|}three");
+  EXPECT_EQ(s.Win().top, (TextPos{6, 2, 1}));
+}
+
+TEST(TypingTest, DefaultSettingsIndentAndJoin) {
+  Scenario s;
+  s.Start();  // no QZ.CFG: auto-indent and insert mode on
+  s.Keys({"  one", "Enter", "two", "Enter"});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), "  one\r\n  two\r\n  {|}");
+  s.Keys({"Backspace", "Backspace", "Backspace", "Ins", "!"});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), "  one\r\n  two!{|}");
+  EXPECT_FALSE(s.ed.settings.insertMode);
+}
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+  return out;
+}
+
+// Random texts of CR LF pairs, lone CRs and LFs, blanks and punctuation,
+// random settings and random editing keys: every window invariant holds
+// after every key.
+TEST(TypingPropertyTest, RandomEditsKeepTheWindowValid) {
+  std::mt19937 rng(4711);
+  const char alphabet[] = {'a', 'b', ' ', ' ', ',', '\t', '\r', '\n'};
+  const char* keys[] = {"x",     "y",     " ",         ",",         "Ctrl+M", "Ctrl+J",
+                        "Enter", "Tab",   "Shift+Tab", "Backspace", "Del",    "Ins",
+                        "Alt+F", "Alt+J", "Alt+C",     "Alt+L",     "Alt+W",  "Alt+T"};
+  const uint16_t wraps[] = {0, 4, 8, 20};
+  const uint16_t tabs[] = {0, 3, 8};
+  for (int round = 0; round < 400; ++round) {
+    Scenario s;
+    s.Start();
+    s.ed.settings.bell = false;
+    s.ed.settings.wrapLength = wraps[rng() % 4];
+    s.ed.settings.tabSpacing = tabs[rng() % 3];
+    s.ed.settings.autoIndent = rng() % 2 == 0;
+    s.ed.settings.insertMode = rng() % 4 != 0;
+    std::string text;
+    int length = static_cast<int>(rng() % 30);
+    for (int i = 0; i < length; ++i)
+      text += rng() % 4 == 0 ? std::string("\r\n") : std::string(1, alphabet[rng() % 8]);
+    // The cursor never starts on the LF of a pair.
+    size_t at = rng() % (text.size() + 1);
+    if (at > 0 && at < text.size() && text[at - 1] == '\r' && text[at] == '\n') ++at;
+    std::string marked = text.substr(0, at) + "{|}" + text.substr(at);
+    if (rng() % 2 == 0) marked.insert(rng() % 3 == 0 ? 0 : marked.size(), "{^}");
+    s.SetText(marked);
+    std::string pressed;
+    for (int k = 0; k < 12; ++k) {
+      const char* key = keys[rng() % (sizeof keys / sizeof keys[0])];
+      pressed += std::string(key) + " ";
+      s.Keys({key, "Esc"});  // Esc answers any error
+    }
+    SCOPED_TRACE("text \"" + Escaped(marked) + "\" keys " + pressed);
+    s.Run();
+  }
+}
+
+// A text of 65,533 bytes has no room for one more.
+class FullBufferTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FullBufferTest, ReportsNotEnoughMemoryAndChangesNothing) {
+  Scenario s;
+  s.Start();
+  s.ed.settings.tabSpacing = 8;
+  const std::string full = "  " + std::string(98, 'a') + "{|}" + std::string(65433, 'b');
+  s.SetText(full);
+  s.Keys({GetParam()});
+  s.Run();  // ends in the error's wait for Esc
+  EXPECT_EQ(s.RowTrimmed(25), "Not enough memory (press Esc)");
+  EXPECT_TRUE(s.TextWithCursor() == full);  // not printed: 65,533 bytes
+  EXPECT_FALSE(s.Win().changed);
+  EXPECT_EQ(CheckWindow(s.ed, 1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FullBufferTest, ::testing::Values("x", "Enter", "Tab"));
+
+}  // namespace
+}  // namespace qz::test
