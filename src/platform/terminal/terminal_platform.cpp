@@ -405,6 +405,14 @@ BiosKey TerminalPlatform::readKey() {
   return key;
 }
 
+bool TerminalPlatform::takeWaitingKey(BiosKey key) {
+  pump(0);
+  auto it = std::find(keys_.begin(), keys_.end(), key);
+  if (it == keys_.end()) return false;
+  keys_.erase(it);
+  return true;
+}
+
 void TerminalPlatform::tone(uint16_t hertz, uint16_t) {
   // The bell stands for the error and refusal tones; a terminal cannot click.
   if (hertz == 880 || hertz == 110) tty_.write("\a");

@@ -38,6 +38,7 @@ class TerminalPlatform : public PosixPlatform {
   bool keyWaiting() override;
   bool waitForKey(int milliseconds) override;
   BiosKey readKey() override;
+  bool takeWaitingKey(BiosKey key) override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override;
   void releaseConsole() override;
