@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every bound key of the key table, pressed in tmux, reaches the editor as
 # its key code (seen through `qz --keys`): with tmux's default options and
-# with its extended keys on. Afterwards the keyboard is plain again.
+# with its extended keys on. After qz, inside F10's shell and after a
+# terminate signal the keyboard is plain again.
 . "$(dirname "$0")/lib/tmux.bash" "$@"
 
 # tmux key name, then the key code the editor must see.
@@ -78,7 +79,17 @@ t kill-server
 start_shell "set -s extended-keys on" "set -as terminal-features 'xterm*:extkeys'"
 run_key_check C-Enter 266
 expect_plain_keyboard
+# The same inside F10's shell, and after it.
 start_qz
+wait_for '^Editor for Ostrelle'
+t send-keys -t e2e F10
+wait_for '^Type EXIT to return to QZ \.\.\.'
+wait_flag alternate_on 0
+expect_plain_keyboard
+type_line exit
+wait_flag alternate_on 1
+t send-keys -t e2e M-z
+wait_for '^QZ, the text editor'
 kill -TERM "$(qz_pid)"
 expect_terminal_back 143
 expect_plain_keyboard
