@@ -228,6 +228,16 @@ INSTANTIATE_TEST_SUITE_P(Characters, SequenceTest,
                                            // A picture glyph typed is not its control byte.
                                            SequenceCase{"\xe2\x86\x92", "refused"}));
 
+// kitty's keypad keys, as its protocol sends them with flag 1.
+INSTANTIATE_TEST_SUITE_P(
+    KittyKeypad, SequenceTest,
+    ::testing::Values(SequenceCase{"\x1b[57399u", "0"}, SequenceCase{"\x1b[57408u", "9"},
+                      SequenceCase{"\x1b[57413u", "+"}, SequenceCase{"\x1b[57417u", "Left"},
+                      SequenceCase{"\x1b[57417;5u", "Ctrl+Left"},
+                      SequenceCase{"\x1b[57423;5u", "Ctrl+Home"},
+                      SequenceCase{"\x1b[57426u", "Del"}, SequenceCase{"\x1b[57441u", ""},
+                      SequenceCase{"\x1b[1;129A", "Up"}));
+
 INSTANTIATE_TEST_SUITE_P(
     RepliesAndNoise, SequenceTest,
     ::testing::Values(SequenceCase{"\x1b[?1u", "reply"}, SequenceCase{"\x1b[?0u", "reply"},
