@@ -257,6 +257,7 @@ void TerminalPlatform::handleSignals() {
     // with the terminal given back, and take it again after.
     giveBackTerminal();
     ::raise(SIGSTOP);
+    DiscardPendingContinue();
     takeTerminal();
     notes.resized = true;
   } else if (notes.continued && active) {
@@ -440,7 +441,7 @@ int TerminalPlatform::execute(const std::string& program) {
   pid_t child = ::fork();
   if (child == 0) {
     ResetSignalsForChild();
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     int error = errno;
     ssize_t ignored = ::write(report[1], &error, sizeof error);
     (void)ignored;
