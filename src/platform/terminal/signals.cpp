@@ -153,6 +153,15 @@ SignalNotes TakeSignalNotes() {
   return notes;
 }
 
+void DiscardPendingContinue() {
+  sigset_t cont;
+  sigemptyset(&cont);
+  sigaddset(&cont, SIGCONT);
+  timespec none{};
+  while (::sigtimedwait(&cont, nullptr, &none) == SIGCONT) {
+  }
+}
+
 const sigset_t* WaitSignalMask() {
   return gSignals.installed ? &gSignals.waitMask : nullptr;
 }

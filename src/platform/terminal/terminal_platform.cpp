@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
@@ -67,28 +68,6 @@ int EscDelayFromEnvironment() {
   if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos)
     return 50;
   return std::min(std::atoi(v.c_str()), 10000);
-}
-
-// Pasted text as code page 437 bytes: the pictures of the control bytes are
-// taken back, characters without a byte left out.
-std::string PasteBytes(const std::string& utf8) {
-  std::string out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    size_t need = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    char32_t code = need == 1 ? c : c & (0x3F >> (need - 1));
-    bool valid = need == 1 ? c < 0x80 : i + need <= utf8.size();
-    for (size_t k = 1; valid && k < need; ++k) {
-      unsigned char d = static_cast<unsigned char>(utf8[i + k]);
-      if ((d & 0xC0) != 0x80) valid = false;
-      code = (code << 6) | (d & 0x3F);
-    }
-    i += valid ? need : 1;
-    if (!valid) continue;
-    if (auto byte = UnicodeToCp437(code, true)) out += static_cast<char>(*byte);
-  }
-  return out;
 }
 
 int MillisecondsUntil(std::chrono::steady_clock::time_point t) {
@@ -259,22 +238,10 @@ void TerminalPlatform::drainEvents() {
       case InputEvent::Kind::Refused:
         tty_.write("\a");
         break;
-      case InputEvent::Kind::Paste: {
-        // Pasted text arrives as typed: each line end as Enter.
-        std::string bytes = PasteBytes(e.text);
-        for (size_t i = 0; i < bytes.size(); ++i) {
-          uint8_t b = static_cast<uint8_t>(bytes[i]);
-          if (b == '\r' || b == '\n') {
-            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            keys_.push_back({0x0D, 0x1C});
-          } else if (b == '\t') {
-            keys_.push_back({0x09, 0x0F});
-          } else {
-            keys_.push_back({b, 0});
-          }
-        }
+      case InputEvent::Kind::Paste:
+        keys_.push_back(kPasteKey);
+        pastes_.push_back(PastedBytes(e.text));
         break;
-      }
       case InputEvent::Kind::Dropped:
       case InputEvent::Kind::Reply:
         break;
@@ -290,6 +257,7 @@ void TerminalPlatform::handleSignals() {
     // with the terminal given back, and take it again after.
     giveBackTerminal();
     ::raise(SIGSTOP);
+    DiscardPendingContinue();
     takeTerminal();
     notes.resized = true;
   } else if (notes.continued && active) {
@@ -401,8 +369,28 @@ BiosKey TerminalPlatform::readKey() {
   while (keys_.empty() || (tooSmall_ && !keyCheck_)) waitForKey(1000);
   BiosKey key = keys_.front();
   keys_.pop_front();
+  if (key == kPasteKey) {
+    paste_.clear();
+    if (!pastes_.empty()) {
+      paste_ = std::move(pastes_.front());
+      pastes_.pop_front();
+    }
+  }
   lastKeyTaken_ = Clock::now();
   return key;
+}
+
+std::string TerminalPlatform::takePaste() {
+  return std::exchange(paste_, std::string());
+}
+
+bool TerminalPlatform::takeWaitingKey(BiosKey key) {
+  if (key == kPasteKey) return false;  // its text goes with it
+  pump(0);
+  auto it = std::find(keys_.begin(), keys_.end(), key);
+  if (it == keys_.end()) return false;
+  keys_.erase(it);
+  return true;
 }
 
 void TerminalPlatform::tone(uint16_t hertz, uint16_t) {
@@ -453,7 +441,7 @@ int TerminalPlatform::execute(const std::string& program) {
   pid_t child = ::fork();
   if (child == 0) {
     ResetSignalsForChild();
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     int error = errno;
     ssize_t ignored = ::write(report[1], &error, sizeof error);
     (void)ignored;

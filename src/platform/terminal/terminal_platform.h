@@ -38,6 +38,8 @@ class TerminalPlatform : public PosixPlatform {
   bool keyWaiting() override;
   bool waitForKey(int milliseconds) override;
   BiosKey readKey() override;
+  bool takeWaitingKey(BiosKey key) override;
+  std::string takePaste() override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override;
   void releaseConsole() override;
@@ -87,6 +89,8 @@ class TerminalPlatform : public PosixPlatform {
   Renderer renderer_;
   KeyStream stream_;
   std::deque<BiosKey> keys_;
+  std::deque<std::string> pastes_;  // the texts of the paste keys waiting
+  std::string paste_;               // the text of the paste key read last
   std::deque<InputEvent> checked_;
   bool keyCheck_ = false;
   bool linuxConsole_ = false;

@@ -32,12 +32,13 @@ fail() {
   exit 1
 }
 
-# start_shell [tmux config lines]: the pane runs bash in $E2E_DIR with a
-# generous Esc delay for qz, 16 colours and a UTF-8 locale.
+# start_shell [TMUX_CONFIG_LINE...]: the pane runs bash in $E2E_DIR with a
+# generous Esc delay for qz, 16 colours, a UTF-8 locale and /bin/sh as the
+# shell that F10 starts.
 start_shell() {
-  printf 'set -g status off\n%s\n' "$*" >"$E2E_DIR/tmux.conf"
+  { echo 'set -g status off'; printf '%s\n' "$@"; } >"$E2E_DIR/tmux.conf"
   t -f "$E2E_DIR/tmux.conf" new-session -d -x 80 -y 25 -s e2e -c "$E2E_DIR" \
-    "env -u NO_COLOR -u COLORTERM -u TMUX LANG=C.UTF-8 QZ_ESCDELAY=300 PS1='$ ' bash --norc --noprofile -i"
+    "env -u NO_COLOR -u COLORTERM -u TMUX LANG=C.UTF-8 QZ_ESCDELAY=300 SHELL=/bin/sh PS1='$ ' bash --norc --noprofile -i"
   wait_for '^\$'
 }
 
@@ -49,6 +50,16 @@ wait_for() {
     sleep 0.05
   done
   fail "no row matches /$pattern/ after ${limit}s"
+}
+
+# wait_gone PATTERN [SECONDS]: until no row of the pane matches.
+wait_gone() {
+  local i
+  for ((i = 0; i < ${2:-5} * 20; i++)); do
+    screen | grep -Eq -- "$1" || return 0
+    sleep 0.05
+  done
+  fail "a row still matches /$1/ after ${2:-5}s"
 }
 
 # wait_flag FORMAT VALUE [SECONDS]: until tmux's #{FORMAT} of the pane is VALUE.
@@ -67,8 +78,9 @@ type_line() { t send-keys -t e2e -l "$1"; t send-keys -t e2e Enter; }
 # start_qz [ARGS]: runs qz from the shell, which prints its exit code after;
 # returns once qz has taken the alternate screen. qz runs under a plain sh,
 # so that the interactive shell's job control does not see it stop.
+# QZ_ENV may hold NAME=value words for qz's environment.
 start_qz() {
-  type_line "stty -g >stty.before; sh -c '$QZ $*; code=\$?; exit \$code'; echo qz-exit=\$?; stty -g >stty.after"
+  type_line "stty -g >stty.before; sh -c 'env ${QZ_ENV:-} $QZ $*; code=\$?; exit \$code'; echo qz-exit=\$?; stty -g >stty.after"
   wait_flag alternate_on 1
 }
 
