@@ -169,6 +169,9 @@ void TerminalPlatform::takeTerminal() {
   armRestore();
   tty_.write(EntrySequence(modes_) + KeyboardProtocolSequence(modes_));
   renderer_.invalidate();
+  // Start-up asks for waiting keys before its first screen is ready; that
+  // half-built screen is not worth sending.
+  lastFlush_ = Clock::now();
   taken_ = true;
   released_ = false;
 }
