@@ -135,6 +135,8 @@ bool TerminalPlatform::open() {
     renderOptions_.colours = ColourDepth::Ansi16;
   }
   renderOptions_.cursorStyle = modes_.cursorStyle;
+  // screen and tmux erase in the default colours, not the current ones.
+  renderOptions_.backgroundErase = !StartsWith(term, "screen") && !StartsWith(term, "tmux");
   renderer_.setOptions(renderOptions_);
 
   escDelayMs_ = EscDelayFromEnvironment();
