@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <clocale>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -186,10 +186,15 @@ void TerminalPlatform::giveBackTerminal() {
 
 void TerminalPlatform::probeKeyboard() {
   tty_.write(kProbeSequence);
-  auto until = Clock::now() + kProbeTimeout;
-  while (!probeDone_ && Clock::now() < until) {
+  probeUntil_ = Clock::now() + kProbeTimeout;
+  probing_ = true;
+}
+
+void TerminalPlatform::finishProbe() {
+  probing_ = false;
+  while (!probeDone_ && Clock::now() < probeUntil_) {
     pollfd p{tty_.in(), POLLIN, 0};
-    if (::poll(&p, 1, MillisecondsUntil(until)) <= 0) continue;
+    if (::poll(&p, 1, MillisecondsUntil(probeUntil_)) <= 0) continue;
     uint8_t buffer[512];
     ssize_t n = tty_.read(buffer, sizeof buffer);
     if (n < 0) break;
@@ -398,11 +403,13 @@ bool TerminalPlatform::waitForKey(int milliseconds) {
   pump(0);
   if (!keys_.empty() && !tooSmall_) return true;
   flush(true);
+  if (probing_) finishProbe();
   pump(milliseconds);
   return !keys_.empty() && !tooSmall_;
 }
 
 BiosKey TerminalPlatform::readKey() {
+  if (probing_) finishProbe();
   while (keys_.empty() || (tooSmall_ && !keyCheck_)) waitForKey(1000);
   BiosKey key = keys_.front();
   keys_.pop_front();
