@@ -3,13 +3,12 @@
 #include "platform/terminal/terminal_platform.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <clocale>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -54,12 +53,16 @@ bool MonochromeTerm(const std::string& term) {
   return ends("-mono") || ends("-m");
 }
 
+// The character set that the locale in force names (LC_ALL, else LC_CTYPE,
+// else LANG). Read from the name: loading the locale costs start-up time,
+// and the terminal's character set does not depend on whether the locale's
+// own files are installed.
 bool LocaleIsUtf8() {
-  std::string before = std::setlocale(LC_CTYPE, nullptr);
-  std::setlocale(LC_CTYPE, "");
-  bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  std::setlocale(LC_CTYPE, before.c_str());
-  return utf8;
+  std::string name = Env("LC_ALL");
+  if (name.empty()) name = Env("LC_CTYPE");
+  if (name.empty()) name = Env("LANG");
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos;
 }
 
 int EscDelayFromEnvironment() {
