@@ -3,14 +3,13 @@
 #include "platform/terminal/terminal_platform.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -55,12 +54,16 @@ bool MonochromeTerm(const std::string& term) {
   return ends("-mono") || ends("-m");
 }
 
+// The character set that the locale in force names (LC_ALL, else LC_CTYPE,
+// else LANG). Read from the name: loading the locale costs start-up time,
+// and the terminal's character set does not depend on whether the locale's
+// own files are installed.
 bool LocaleIsUtf8() {
-  std::string before = std::setlocale(LC_CTYPE, nullptr);
-  std::setlocale(LC_CTYPE, "");
-  bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  std::setlocale(LC_CTYPE, before.c_str());
-  return utf8;
+  std::string name = Env("LC_ALL");
+  if (name.empty()) name = Env("LC_CTYPE");
+  if (name.empty()) name = Env("LANG");
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos;
 }
 
 int EscDelayFromEnvironment() {
@@ -114,6 +117,8 @@ bool TerminalPlatform::open() {
     renderOptions_.colours = ColourDepth::Ansi16;
   }
   renderOptions_.cursorStyle = modes_.cursorStyle;
+  // screen and tmux erase in the default colours, not the current ones.
+  renderOptions_.backgroundErase = !StartsWith(term, "screen") && !StartsWith(term, "tmux");
   renderer_.setOptions(renderOptions_);
 
   escDelayMs_ = EscDelayFromEnvironment();
@@ -148,6 +153,9 @@ void TerminalPlatform::takeTerminal() {
   armRestore();
   tty_.write(EntrySequence(modes_) + KeyboardProtocolSequence(modes_));
   renderer_.invalidate();
+  // Start-up asks for waiting keys before its first screen is ready; that
+  // half-built screen is not worth sending.
+  lastFlush_ = Clock::now();
   taken_ = true;
   released_ = false;
 }
@@ -160,10 +168,15 @@ void TerminalPlatform::giveBackTerminal() {
 
 void TerminalPlatform::probeKeyboard() {
   tty_.write(kProbeSequence);
-  auto until = Clock::now() + kProbeTimeout;
-  while (!probeDone_ && Clock::now() < until) {
+  probeUntil_ = Clock::now() + kProbeTimeout;
+  probing_ = true;
+}
+
+void TerminalPlatform::finishProbe() {
+  probing_ = false;
+  while (!probeDone_ && Clock::now() < probeUntil_) {
     pollfd p{tty_.in(), POLLIN, 0};
-    if (::poll(&p, 1, MillisecondsUntil(until)) <= 0) continue;
+    if (::poll(&p, 1, MillisecondsUntil(probeUntil_)) <= 0) continue;
     uint8_t buffer[512];
     ssize_t n = tty_.read(buffer, sizeof buffer);
     if (n < 0) break;
@@ -361,11 +374,13 @@ bool TerminalPlatform::waitForKey(int milliseconds) {
   pump(0);
   if (!keys_.empty() && !tooSmall_) return true;
   flush(true);
+  if (probing_) finishProbe();
   pump(milliseconds);
   return !keys_.empty() && !tooSmall_;
 }
 
 BiosKey TerminalPlatform::readKey() {
+  if (probing_) finishProbe();
   while (keys_.empty() || (tooSmall_ && !keyCheck_)) waitForKey(1000);
   BiosKey key = keys_.front();
   keys_.pop_front();

@@ -70,7 +70,10 @@ class TerminalPlatform : public PosixPlatform {
 
   void takeTerminal();
   void giveBackTerminal();
+  // Asks the terminal which keyboard protocol it knows; the answer is
+  // awaited only when the first screen has been sent.
   void probeKeyboard();
+  void finishProbe();
   void applyKeyboardProtocol();
   void armRestore();
   // Reads and decodes input for up to `milliseconds` or until a key is
@@ -101,6 +104,8 @@ class TerminalPlatform : public PosixPlatform {
   int rows_ = 25;
   int escDelayMs_ = 50;
   bool probeDone_ = false;
+  bool probing_ = false;
+  Clock::time_point probeUntil_{};
   bool kittyAnswered_ = false;
   Clock::time_point lastByte_{};
   Clock::time_point lastFlush_{};
