@@ -9,6 +9,7 @@
 #include "core/dispatch.h"
 #include "core/editor.h"
 #include "files/config.h"
+#include "files/emergency_save.h"
 #include "files/load.h"
 #include "files/paths.h"
 #include "files/picker.h"
@@ -104,6 +105,8 @@ void ShutDown(Editor& ed) {
 }
 
 int RunEditor(Editor& ed) {
+  // Armed first, so that no changed text can be lost from here on.
+  ArmEmergencySave(ed);
   if (!StartUp(ed)) return 1;
   MainLoop(ed);
   ShutDown(ed);

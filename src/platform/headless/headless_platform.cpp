@@ -75,13 +75,22 @@ void HeadlessPlatform::setCursorPosition(int column, int row) {
   cursorRow_ = row;
 }
 
+void HeadlessPlatform::outOfKeys() {
+  if (hangUp_) {
+    char report[16384];
+    size_t n = runEmergencySave(report, sizeof report);
+    throw TerminalGone(std::string(report, n));
+  }
+  throw OutOfKeys();
+}
+
 bool HeadlessPlatform::waitForKey(int) {
-  if (keys_.empty()) throw OutOfKeys();
+  if (keys_.empty()) outOfKeys();
   return true;
 }
 
 BiosKey HeadlessPlatform::readKey() {
-  if (keys_.empty()) throw OutOfKeys();
+  if (keys_.empty()) outOfKeys();
   BiosKey key = keys_.front();
   keys_.pop_front();
   if (key == kPasteKey) {

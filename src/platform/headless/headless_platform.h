@@ -21,6 +21,15 @@ struct OutOfKeys : std::runtime_error {
   OutOfKeys() : std::runtime_error("out of keys") {}
 };
 
+// Thrown at the wait where the terminal went away (see hangUpWhenIdle),
+// after the emergency save: `report` is what goes to standard error, and
+// the program would end with exit code 1.
+struct TerminalGone : std::runtime_error {
+  explicit TerminalGone(std::string text)
+      : std::runtime_error("terminal gone"), report(std::move(text)) {}
+  std::string report;
+};
+
 struct Tone {
   uint16_t hertz;
   uint16_t milliseconds;
@@ -58,6 +67,9 @@ class HeadlessPlatform : public PosixPlatform {
   // with the DOS code `code`.
   void failPrinterAt(size_t index, uint8_t code);
   void setExecuteResult(int code) { executeResult_ = code; }
+  // The terminal goes away once the queued keys are used up: the wait that
+  // would end the run runs the emergency save and throws TerminalGone.
+  void hangUpWhenIdle() { hangUp_ = true; }
 
   // --- What the test reads ------------------------------------------------
   const std::vector<Tone>& tones() const { return tones_; }
@@ -101,6 +113,9 @@ class HeadlessPlatform : public PosixPlatform {
   int injectedError(FileOp op) override;
 
  private:
+  // Where the queued keys run out: the run ends, or the terminal goes.
+  [[noreturn]] void outOfKeys();
+
   struct Fault {
     FileOp op;
     int error;
@@ -132,6 +147,7 @@ class HeadlessPlatform : public PosixPlatform {
   std::vector<std::string> executed_;
   std::string consoleText_;
   bool released_ = false;
+  bool hangUp_ = false;
 };
 
 }  // namespace qz

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -212,10 +213,45 @@ void TerminalPlatform::writeRaw(const std::string& bytes) {
   tty_.write(bytes);
 }
 
-void TerminalPlatform::inputGone() {
-  // The same end as a hang-up, whose handler gives the terminal back.
-  ::raise(SIGHUP);
-  std::_Exit(1);
+void TerminalPlatform::setEmergencyHandler(EmergencyHandler handler, void* context) {
+  PosixPlatform::setEmergencyHandler(handler, context);
+  ArmCrashSave(&TerminalPlatform::SaveAfterCrash, this);
+}
+
+size_t TerminalPlatform::SaveAfterCrash(void* self, char* report, size_t capacity) {
+  return static_cast<TerminalPlatform*>(self)->runEmergencySave(report, capacity);
+}
+
+void TerminalPlatform::endAtOnce() {
+  // The texts go to disk first: nothing after this may block on a terminal
+  // that is dead or frozen before they are safe.
+  char report[16384];
+  size_t n = runEmergencySave(report, sizeof report);
+  if (taken_ && !released_) giveBackTerminal();
+  DisarmTerminalRestore();
+  for (size_t done = 0; done < n;) {
+    ssize_t w = ::write(STDERR_FILENO, report + done, n - done);
+    if (w <= 0) break;
+    done += static_cast<size_t>(w);
+  }
+  ::_exit(1);
+}
+
+int TerminalPlatform::waitForChild(pid_t child) {
+  // A descriptor for the child lets ppoll wait for it with the hang-up
+  // signals let through; without one, a plain wait.
+  int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+  int status = 0;
+  for (;;) {
+    if (pidfd >= 0) {
+      pollfd p{pidfd, POLLIN, 0};
+      if (::ppoll(&p, 1, nullptr, WaitSignalMask()) < 0 && HangUpSignal() != 0) endAtOnce();
+    }
+    pid_t r = ::waitpid(child, &status, pidfd >= 0 ? WNOHANG : 0);
+    if (r == child || (r < 0 && errno != EINTR)) break;
+  }
+  if (pidfd >= 0) ::close(pidfd);
+  return status;
 }
 
 void TerminalPlatform::drainEvents() {
@@ -263,6 +299,7 @@ void TerminalPlatform::drainEvents() {
 }
 
 void TerminalPlatform::handleSignals() {
+  if (HangUpSignal() != 0) endAtOnce();
   SignalNotes notes = TakeSignalNotes();
   bool active = taken_ && !released_;
   if (notes.stopRequested && active) {
@@ -345,7 +382,7 @@ void TerminalPlatform::pump(int milliseconds) {
     if (r <= 0) continue;  // timed out or interrupted by a noted signal
     uint8_t buffer[4096];
     ssize_t n = tty_.read(buffer, sizeof buffer);
-    if (n < 0) inputGone();
+    if (n < 0) endAtOnce();  // the terminal is gone: the same end as a hang-up
     if (n > 0) {
       lastByte_ = Clock::now();
       stream_.feed(buffer, static_cast<size_t>(n));
@@ -470,9 +507,7 @@ int TerminalPlatform::execute(const std::string& program) {
       n = ::read(report[0], &error, sizeof error);
     } while (n < 0 && errno == EINTR);
     if (n != sizeof error) error = 0;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    waitForChild(child);
     // A shell with job control may leave its own group in the foreground.
     struct sigaction ignore {
     }, found{};
@@ -529,6 +564,8 @@ void TerminalPlatform::printerBeginJob() {
   }
   printerChild_ = child;
   printerFd_ = fds[1];
+  // A full pipe is waited for with ppoll, where a hang-up gets through.
+  ::fcntl(printerFd_, F_SETFL, ::fcntl(printerFd_, F_GETFL) | O_NONBLOCK);
 }
 
 void TerminalPlatform::printerWrite(uint8_t byte) {
@@ -540,6 +577,11 @@ void TerminalPlatform::printerWrite(uint8_t byte) {
     ssize_t n = ::write(printerFd_, &byte, 1);
     if (n == 1) return;
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p{printerFd_, POLLOUT, 0};
+      if (::ppoll(&p, 1, nullptr, WaitSignalMask()) < 0 && HangUpSignal() != 0) endAtOnce();
+      continue;
+    }
     recordError(DosCodeForPrinterErrno(n < 0 ? errno : EIO));
     return;
   }
@@ -549,9 +591,7 @@ void TerminalPlatform::printerEndJob() {
   if (printerCommand_.empty() || printerChild_ <= 0) return;
   ::close(printerFd_);
   printerFd_ = -1;
-  int status = 0;
-  while (::waitpid(printerChild_, &status, 0) < 0 && errno == EINTR) {
-  }
+  waitForChild(printerChild_);
   printerChild_ = -1;
 }
 

@@ -49,6 +49,7 @@ class TerminalPlatform : public PosixPlatform {
   void printerBeginJob() override;
   void printerWrite(uint8_t byte) override;
   void printerEndJob() override;
+  void setEmergencyHandler(EmergencyHandler handler, void* context) override;
 
   // --- The key check --------------------------------------------------
   // Every input event in order, also those that give no key, kept while
@@ -83,7 +84,12 @@ class TerminalPlatform : public PosixPlatform {
   void handleSignals();
   void checkSize();
   void flush(bool force);
-  void inputGone();
+  // The emergency save, the terminal given back, the report on standard
+  // error and exit code 1: for a hang-up at a wait and a terminal gone.
+  [[noreturn]] void endAtOnce();
+  static size_t SaveAfterCrash(void* self, char* report, size_t capacity);
+  // Waits for a child to end; a hang-up meanwhile ends the editor.
+  int waitForChild(pid_t child);
   void openPrinter();
 
   Tty tty_;
