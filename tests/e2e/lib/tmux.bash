@@ -1,4 +1,4 @@
-# Helpers of the end-to-end tests: a private tmux server with a plain shell
+# Shared by the end-to-end tests: a private tmux server with a plain shell
 # in an 80 x 25 pane, keys sent to it and its screen read back.
 # At the top of a test:  . "$(dirname "$0")/lib/tmux.bash" "$@"
 # $1 is the qz binary. Without tmux the test is skipped (exit 77).
