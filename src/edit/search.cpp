@@ -19,6 +19,7 @@ namespace qz {
 
 namespace {
 
+constexpr const char* kReplacementsMade = " replacement(s) made";
 constexpr uint8_t kModeFind = 1;
 constexpr uint8_t kModeReplace = 2;
 
@@ -86,7 +87,10 @@ void FindText(Editor& ed, const std::string& s, TextPos& p) {
     FindForward(ed, s, p, static_cast<Offset>(w.textEnd - 1));
 }
 
-void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
+namespace {
+
+// Steps 1 and 2 of the forward search: p's offset and line, not its column.
+void SearchForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const EditWindow& w = CurrentWindow(ed);
   const std::string key = ed.ignoreCase ? UpperString(s) : s;
   // 1.
@@ -104,6 +108,12 @@ void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
     ed.found = p.offset <= limit && static_cast<size_t>(p.offset) + key.size() - 1 <= limit &&
                MatchesAt(ed, w, key, p.offset);
   }
+}
+
+}  // namespace
+
+void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
+  SearchForward(ed, s, p, limit);
   // 3.
   ComputeColumn(ed, p);
 }
@@ -171,16 +181,20 @@ uint16_t ReplaceAllAtOnce(Editor& ed, EditWindow& w, TextPos& saved) {
   long room = static_cast<long>(kTextBufferSize) - w.textEnd;
   TextPos p = w.cursor;
   uint16_t lastLine = p.line;
+  std::string message;
   while (grow <= 0 || room >= grow) {
     at.push_back(p.offset);
     lastLine = p.line;
     room -= grow;
     // The running count, as each replacement would show it.
-    ShowMessage(ed, NumberToText(static_cast<uint16_t>(at.size()), 0) + " replacement(s) made");
+    message = NumberToText(static_cast<uint16_t>(at.size()), 0);
+    message += kReplacementsMade;
+    ShowMessage(ed, message);
     p.offset = static_cast<Offset>(p.offset + lf);  // the cursor behind the replacement
-    FindForward(ed, ed.findText, p, limit);
+    SearchForward(ed, ed.findText, p, limit);
     if (!ed.found) break;
   }
+  ComputeColumn(ed, p);
   if (at.empty()) return 0;
   // 2. The new text, and the positions moved by each replacement in turn.
   std::string text;
@@ -253,7 +267,7 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
         ed.escPressed = true;
       }
       // d.
-      ShowMessage(ed, NumberToText(count, 0) + " replacement(s) made");
+      ShowMessage(ed, NumberToText(count, 0) + kReplacementsMade);
     }
     // e.
     if (!ed.escPressed) FindText(ed, ed.findText, w.cursor);
