@@ -11,8 +11,12 @@
 namespace qz::fuzz {
 
 TempDir::TempDir() {
-  char tmpl[] = "/tmp/qz-fuzz-XXXXXX";
-  if (::mkdtemp(tmpl) == nullptr) std::abort();
+  // fuzz/run points TMPDIR at a memory file system, where a sync costs
+  // nothing and many runs at once do not queue for the disk.
+  const char* base = std::getenv("TMPDIR");
+  std::string tmpl =
+      std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/qz-fuzz-XXXXXX";
+  if (::mkdtemp(tmpl.data()) == nullptr) std::abort();
   path_ = tmpl;
   old_ = std::filesystem::current_path().string();
   std::filesystem::current_path(path_);

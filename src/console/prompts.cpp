@@ -124,7 +124,7 @@ void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxL
   show();
   // 5. Typing replaces a proposed text; editing keys keep it for correction.
   KeyCode k = GetKey(ed);
-  if (k < 256 || k == key::kCtrlEnter) text.clear();
+  if (k < 256 || k == key::kCtrlEnter || k == key::kPaste) text.clear();
   pos = 0;
   for (;;) {
     // 6.
@@ -135,6 +135,18 @@ void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxL
         text.insert(pos++, 1, c);
       } else {
         Beep(ed);
+      }
+    } else if (k == key::kPaste) {
+      // A paste is typed into the field, its line ends left out.
+      for (char c : ed.platform.takePaste()) {
+        unsigned char b = static_cast<unsigned char>(c);
+        if (b == '\r' || b == '\n' || (noControl && (b < 32 || b > 126))) continue;
+        if (text.size() >= max) {
+          Beep(ed);
+          break;
+        }
+        if (upperCase && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        text.insert(pos++, 1, c);
       }
     } else if ((k >= 1 && k <= 31) || (k >= 127 && k <= 255)) {
       if (!noControl && text.size() < max)

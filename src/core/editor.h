@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "edit/edit_state.h"
+#include "files/emergency_save.h"
 #include "files/file_state.h"
 #include "files/settings.h"
 #include "macros/macro_table.h"
@@ -20,7 +21,8 @@ struct Editor : WindowState,
                 MacroState,
                 PasteState,
                 FindState,
-                FileState {
+                FileState,
+                EmergencyState {
   explicit Editor(Platform& p) : platform(p) {}
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;

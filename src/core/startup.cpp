@@ -9,6 +9,7 @@
 #include "core/dispatch.h"
 #include "core/editor.h"
 #include "files/config.h"
+#include "files/emergency_save.h"
 #include "files/load.h"
 #include "files/paths.h"
 #include "files/picker.h"
@@ -79,10 +80,14 @@ bool StartUp(Editor& ed) {
   return true;
 }
 
-void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey) {
+void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey,
+              const std::function<void(Editor&)>& afterRefresh) {
   for (;;) {
     // 1. Redraw only when idle: typed-ahead and macro keys come first.
-    if (!ed.platform.keyWaiting() && ed.macroDepth == 0) RefreshScreen(ed);
+    if (!ed.platform.keyWaiting() && ed.macroDepth == 0) {
+      RefreshScreen(ed);
+      if (afterRefresh) afterRefresh(ed);
+    }
     // 2.
     KeyCode key = GetKey(ed);
     // 3.
@@ -100,6 +105,8 @@ void ShutDown(Editor& ed) {
 }
 
 int RunEditor(Editor& ed) {
+  // Armed first, so that no changed text can be lost from here on.
+  ArmEmergencySave(ed);
   if (!StartUp(ed)) return 1;
   MainLoop(ed);
   ShutDown(ed);

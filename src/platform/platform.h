@@ -21,6 +21,10 @@ struct BiosKey {
   bool operator==(const BiosKey&) const = default;
 };
 
+// A paste arrives in the keyboard buffer as this pair, in order with the
+// keys around it; Platform::takePaste gives its text.
+constexpr BiosKey kPasteKey{0x00, 0xFF};
+
 struct TimeOfDay {
   uint16_t hour = 0;
   uint16_t minute = 0;
@@ -96,6 +100,9 @@ class Platform {
   // false when no such key is waiting. A platform that cannot look into its
   // buffer answers false.
   virtual bool takeWaitingKey(BiosKey) { return false; }
+  // The text of the paste whose key was read last, as code page 437 bytes
+  // with every line end as CR LF; each paste is given once.
+  virtual std::string takePaste() { return {}; }
 
   // --- Speaker ------------------------------------------------------------
   virtual void tone(uint16_t hertz, uint16_t milliseconds) = 0;
@@ -169,6 +176,24 @@ class Platform {
   virtual uint8_t* allocate(size_t bytes) = 0;
   virtual void release(uint8_t* block, size_t bytes) = 0;
   virtual size_t largestFreeBlock() = 0;
+
+  // --- Emergency save -----------------------------------------------------
+  // When the editor must end at once (a hang-up or termination signal has
+  // arrived at a wait, the terminal has gone, or the program has crashed),
+  // the platform calls the handler the editor registered. The handler writes
+  // every changed text to a new file, puts one line per window into
+  // `report` (at most `capacity` bytes) and returns the length used. After a
+  // crash it runs inside the signal handler, so it calls only what is
+  // async-signal-safe. Then the platform gives the terminal back, writes the
+  // report to standard error and ends the program (exit code 1, or the
+  // crash signal raised again).
+  using EmergencyHandler = size_t (*)(void* context, char* report, size_t capacity);
+  virtual void setEmergencyHandler(EmergencyHandler handler, void* context) = 0;
+  // Creates `path` as a new file, mode 0600, that replaces nothing and
+  // follows no link, writes the bytes and forces the file and its name to
+  // the disk. 0 when all of it worked, else the errno; a file that could not
+  // be written completely is removed again. Async-signal-safe.
+  virtual int writeNewFile(const char* path, const uint8_t* bytes, size_t count) = 0;
 };
 
 }  // namespace qz

@@ -2,6 +2,7 @@
 // directories, environment, the program's path and the memory budget.
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -16,7 +17,7 @@ namespace qz {
 // old file for writing), Create (its temporary file), Write, Attributes
 // (owner, mode, extended attributes), Sync, Link (naming the temporary file,
 // linking the backup), Rename, SyncDir, Allocate and Truncate (in place),
-// Read (the old bytes) and Close.
+// Read (the old bytes) and Close. Search is a directory search.
 enum class FileOp {
   Open,
   Create,
@@ -34,6 +35,7 @@ enum class FileOp {
   SyncDir,
   Allocate,
   Truncate,
+  Search,
 };
 
 // For a child process before it runs a program: the signals the editor
@@ -75,7 +77,14 @@ class PosixPlatform : public Platform {
   void release(uint8_t* block, size_t bytes) override;
   size_t largestFreeBlock() override;
 
+  void setEmergencyHandler(EmergencyHandler handler, void* context) override;
+  int writeNewFile(const char* path, const uint8_t* bytes, size_t count) override;
+
  protected:
+  // Runs the registered handler once; later calls (a crash inside it) and
+  // calls without a handler give an empty report. Async-signal-safe.
+  size_t runEmergencySave(char* report, size_t capacity);
+
   // The errno a test wants this operation to fail with, 0 for none.
   virtual int injectedError(FileOp) { return 0; }
   // Records the DOS code of a failure, keeping the first one until taken.
@@ -94,6 +103,10 @@ class PosixPlatform : public Platform {
   unsigned tempSerial_ = 0;  // makes the names of temporary files differ
   std::vector<DirEntry> search_;
   size_t searchNext_ = 0;
+  EmergencyHandler emergencyHandler_ = nullptr;
+  void* emergencyContext_ = nullptr;
+  // Set once the handler has started; a signal handler reads it.
+  volatile std::sig_atomic_t emergencyStarted_ = 0;
 };
 
 }  // namespace qz

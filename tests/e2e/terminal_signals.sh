@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The terminal is given back when qz is ended by a hang-up or a terminate
-# signal, and after an outside stop and continue the screen is redrawn.
+# signal (exit code 1, after the emergency save), and after an outside stop
+# and continue the screen is redrawn.
 . "$(dirname "$0")/lib/tmux.bash" "$@"
 
 start_shell
@@ -8,8 +9,7 @@ for sig in HUP TERM; do
   start_qz
   wait_for '^Editor for Ostrelle'
   kill -"$sig" "$(qz_pid)"
-  code=$((128 + $(kill -l "$sig")))
-  expect_terminal_back "$code"
+  expect_terminal_back 1
   type_line clear
   wait_for '^\$ ?$'
 done

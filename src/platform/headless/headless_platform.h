@@ -21,6 +21,15 @@ struct OutOfKeys : std::runtime_error {
   OutOfKeys() : std::runtime_error("out of keys") {}
 };
 
+// Thrown at the wait where the terminal went away (see hangUpWhenIdle),
+// after the emergency save: `report` is what goes to standard error, and
+// the program would end with exit code 1.
+struct TerminalGone : std::runtime_error {
+  explicit TerminalGone(std::string text)
+      : std::runtime_error("terminal gone"), report(std::move(text)) {}
+  std::string report;
+};
+
 struct Tone {
   uint16_t hertz;
   uint16_t milliseconds;
@@ -39,6 +48,8 @@ class HeadlessPlatform : public PosixPlatform {
   void pushKey(BiosKey key) { keys_.push_back(key); }
   // Queues each character of a UTF-8 text as typed (through the glyph table).
   void pushText(const std::string& utf8);
+  // Queues a paste of a UTF-8 text, as a terminal delivers one.
+  void pushPaste(const std::string& utf8);
   size_t pendingKeys() const { return keys_.size(); }
   void setTime(TimeOfDay t) { time_ = t; }
   // Moves the clock on, wrapping at midnight.
@@ -56,6 +67,9 @@ class HeadlessPlatform : public PosixPlatform {
   // with the DOS code `code`.
   void failPrinterAt(size_t index, uint8_t code);
   void setExecuteResult(int code) { executeResult_ = code; }
+  // The terminal goes away once the queued keys are used up: the wait that
+  // would end the run runs the emergency save and throws TerminalGone.
+  void hangUpWhenIdle() { hangUp_ = true; }
 
   // --- What the test reads ------------------------------------------------
   const std::vector<Tone>& tones() const { return tones_; }
@@ -82,6 +96,7 @@ class HeadlessPlatform : public PosixPlatform {
   bool waitForKey(int milliseconds) override;
   BiosKey readKey() override;
   bool takeWaitingKey(BiosKey key) override;
+  std::string takePaste() override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override { return time_; }
   std::string environment(const std::string& name) override;
@@ -98,6 +113,9 @@ class HeadlessPlatform : public PosixPlatform {
   int injectedError(FileOp op) override;
 
  private:
+  // Where the queued keys run out: the run ends, or the terminal goes.
+  [[noreturn]] void outOfKeys();
+
   struct Fault {
     FileOp op;
     int error;
@@ -110,6 +128,8 @@ class HeadlessPlatform : public PosixPlatform {
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
   std::deque<BiosKey> keys_;
+  std::deque<std::string> pastes_;  // the texts of the paste keys queued
+  std::string paste_;               // the text of the paste key read last
   std::vector<Tone> tones_;
   TimeOfDay time_{12, 0, 0, 0};
   std::map<std::string, std::string> env_;
@@ -127,6 +147,7 @@ class HeadlessPlatform : public PosixPlatform {
   std::vector<std::string> executed_;
   std::string consoleText_;
   bool released_ = false;
+  bool hangUp_ = false;
 };
 
 }  // namespace qz

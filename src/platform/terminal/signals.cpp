@@ -1,6 +1,7 @@
-// Signals on a terminal: fatal ones give the terminal back and end the
-// program as the signal would; resize, continue and stop are only noted and
-// handled at the next wait for input.
+// Signals on a terminal: a hang-up or termination is noted and handled at
+// the next wait with the emergency save; a crash saves, gives the terminal
+// back and ends the program as the signal would; resize, continue and stop
+// are only noted and handled at the next wait for input.
 #include "platform/terminal/signals.h"
 
 #include <unistd.h>
@@ -13,12 +14,19 @@ namespace qz {
 
 namespace {
 
-// Signals that end the program: the terminal is given back first.
-constexpr int kFatalSignals[] = {SIGHUP,  SIGTERM, SIGQUIT, SIGINT,  SIGSEGV, SIGBUS,
-                                 SIGABRT, SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,  SIGXCPU};
+// Signals whose default would end the editor and lose every text: noted,
+// and blocked outside the waits, so that the emergency save runs where no
+// command is half done. In raw mode SIGINT and SIGQUIT come only from kill.
+constexpr int kHangUpSignals[] = {SIGHUP,  SIGTERM, SIGQUIT,   SIGINT,  SIGPWR, SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
+// Crash signals: the emergency save runs inside the handler.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 // Signals noted for the next wait.
 constexpr int kNotedSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
-constexpr int kHandledCount = std::size(kFatalSignals) + std::size(kNotedSignals) + 1;
+constexpr int kHandledCount =
+    std::size(kHangUpSignals) + std::size(kCrashSignals) + std::size(kNotedSignals) + 1;
+// The emergency save's lines for standard error after a crash.
+constexpr size_t kReportBytes = 16384;
 
 // A signal handler can reach nothing but state at namespace scope, so the
 // little it needs lives here, written only outside the handlers.
@@ -27,6 +35,11 @@ struct SignalState {
   volatile sig_atomic_t continued = 0;
   volatile sig_atomic_t stopRequested = 0;
   volatile sig_atomic_t armed = 0;
+  volatile sig_atomic_t hangUp = 0;  // the hang-up signal that arrived, 0 none
+  volatile sig_atomic_t crashing = 0;
+  CrashSave crashSave = nullptr;
+  void* crashSaveContext = nullptr;
+  char report[kReportBytes] = {};
   int ttyFd = -1;
   int fd = -1;
   termios original{};
@@ -56,8 +69,7 @@ void RestoreTerminalNow() {
   ::tcsetattr(gSignals.ttyFd, TCSANOW, &gSignals.original);
 }
 
-void OnFatalSignal(int sig) {
-  RestoreTerminalNow();
+void RaiseAgain(int sig) {
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
@@ -67,6 +79,27 @@ void OnFatalSignal(int sig) {
   sigaddset(&only, sig);
   ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
   ::raise(sig);
+}
+
+void OnCrashSignal(int sig) {
+  // Inside the save a second fault goes straight to the default action.
+  if (!gSignals.crashing) {
+    gSignals.crashing = 1;
+    size_t n = 0;
+    if (gSignals.crashSave != nullptr)
+      n = gSignals.crashSave(gSignals.crashSaveContext, gSignals.report, kReportBytes);
+    RestoreTerminalNow();
+    for (size_t done = 0; done < n;) {
+      ssize_t w = ::write(STDERR_FILENO, gSignals.report + done, n - done);
+      if (w <= 0) break;
+      done += static_cast<size_t>(w);
+    }
+  }
+  RaiseAgain(sig);
+}
+
+void OnHangUpSignal(int sig) {
+  gSignals.hangUp = sig;
 }
 
 void OnNotedSignal(int sig) {
@@ -100,16 +133,20 @@ void InstallSignalHandlers() {
   stack.ss_sp = gSignals.altStack;
   stack.ss_size = sizeof gSignals.altStack;
   ::sigaltstack(&stack, &gSignals.foundStack);
-  for (int s : kFatalSignals) Handle(s, OnFatalSignal, SA_ONSTACK);
+  for (int s : kCrashSignals) Handle(s, OnCrashSignal, SA_ONSTACK);
+  // No SA_RESTART: a wait that is not ppoll must see the interruption too.
+  for (int s : kHangUpSignals) Handle(s, OnHangUpSignal, 0);
   for (int s : kNotedSignals) Handle(s, OnNotedSignal, SA_RESTART);
   // A printer command that ends early must be an error, not our end.
   Handle(SIGPIPE, SIG_IGN, 0);
   sigset_t noted;
   sigemptyset(&noted);
   for (int s : kNotedSignals) sigaddset(&noted, s);
+  for (int s : kHangUpSignals) sigaddset(&noted, s);
   ::sigprocmask(SIG_BLOCK, &noted, &gSignals.foundMask);
   gSignals.waitMask = gSignals.foundMask;
   for (int s : kNotedSignals) sigdelset(&gSignals.waitMask, s);
+  for (int s : kHangUpSignals) sigdelset(&gSignals.waitMask, s);
   if (!gSignals.atExitRegistered) {
     gSignals.atExitRegistered = true;
     std::atexit(AtExit);
@@ -141,6 +178,15 @@ void DisarmTerminalRestore() {
   gSignals.armed = 0;
 }
 
+void ArmCrashSave(CrashSave save, void* context) {
+  gSignals.crashSaveContext = context;
+  gSignals.crashSave = save;
+}
+
+int HangUpSignal() {
+  return gSignals.hangUp;
+}
+
 SignalNotes TakeSignalNotes() {
   SignalNotes notes;
   notes.resized = gSignals.resized != 0;
@@ -151,6 +197,15 @@ SignalNotes TakeSignalNotes() {
   gSignals.continued = 0;
   gSignals.stopRequested = 0;
   return notes;
+}
+
+void DiscardPendingContinue() {
+  sigset_t cont;
+  sigemptyset(&cont);
+  sigaddset(&cont, SIGCONT);
+  timespec none{};
+  while (::sigtimedwait(&cont, nullptr, &none) == SIGCONT) {
+  }
 }
 
 const sigset_t* WaitSignalMask() {
@@ -168,8 +223,7 @@ void IgnoreKeyboardSignals(bool ignore) {
       sa.sa_flags = SA_RESTART;
       for (int n : kNotedSignals) sigaddset(&sa.sa_mask, n);
     } else {
-      sa.sa_handler = OnFatalSignal;
-      sa.sa_flags = SA_ONSTACK;
+      sa.sa_handler = OnHangUpSignal;
       for (int n : kNotedSignals) sigaddset(&sa.sa_mask, n);
     }
     ::sigaction(s, &sa, nullptr);
@@ -180,7 +234,8 @@ void ResetSignalsForChild() {
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
-  for (int s : kFatalSignals) ::sigaction(s, &dfl, nullptr);
+  for (int s : kCrashSignals) ::sigaction(s, &dfl, nullptr);
+  for (int s : kHangUpSignals) ::sigaction(s, &dfl, nullptr);
   for (int s : kNotedSignals) ::sigaction(s, &dfl, nullptr);
   ::sigaction(SIGPIPE, &dfl, nullptr);
   ::sigprocmask(SIG_SETMASK, gSignals.installed ? &gSignals.foundMask : &dfl.sa_mask, nullptr);

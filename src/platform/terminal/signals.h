@@ -1,11 +1,13 @@
-// Signals on a terminal: fatal ones give the terminal back and end the
-// program as the signal would; resize, continue and stop are only noted and
-// handled at the next wait for input.
+// Signals on a terminal: a hang-up or termination is noted and handled at
+// the next wait with the emergency save; a crash saves, gives the terminal
+// back and ends the program as the signal would; resize, continue and stop
+// are only noted and handled at the next wait for input.
 #pragma once
 
 #include <signal.h>
 #include <termios.h>
 
+#include <cstddef>
 #include <string_view>
 
 namespace qz {
@@ -21,6 +23,17 @@ void UninstallSignalHandlers();
 void ArmTerminalRestore(int ttyFd, int fd, const termios& original, std::string_view leave);
 void DisarmTerminalRestore();
 
+// What a crash signal runs before it gives the terminal back: writes the
+// changed texts and fills `report` with the lines for standard error.
+// Async-signal-safe.
+using CrashSave = size_t (*)(void* context, char* report, size_t capacity);
+void ArmCrashSave(CrashSave save, void* context);
+
+// The hang-up or termination signal that has arrived (SIGHUP, SIGTERM,
+// SIGQUIT, SIGINT and the others whose default would end the program), or
+// 0. They are blocked outside the waits, so this is set only inside one.
+int HangUpSignal();
+
 struct SignalNotes {
   bool resized = false;
   bool continued = false;
@@ -28,6 +41,9 @@ struct SignalNotes {
 };
 // The signals noted since the last call.
 SignalNotes TakeSignalNotes();
+
+// After our own stop: the continue that ended it needs no handling.
+void DiscardPendingContinue();
 
 // The signal mask for a wait: the noted signals get through only there.
 const sigset_t* WaitSignalMask();

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
@@ -70,28 +72,6 @@ int EscDelayFromEnvironment() {
   if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos)
     return 50;
   return std::min(std::atoi(v.c_str()), 10000);
-}
-
-// Pasted text as code page 437 bytes: the pictures of the control bytes are
-// taken back, characters without a byte left out.
-std::string PasteBytes(const std::string& utf8) {
-  std::string out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    size_t need = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    char32_t code = need == 1 ? c : c & (0x3F >> (need - 1));
-    bool valid = need == 1 ? c < 0x80 : i + need <= utf8.size();
-    for (size_t k = 1; valid && k < need; ++k) {
-      unsigned char d = static_cast<unsigned char>(utf8[i + k]);
-      if ((d & 0xC0) != 0x80) valid = false;
-      code = (code << 6) | (d & 0x3F);
-    }
-    i += valid ? need : 1;
-    if (!valid) continue;
-    if (auto byte = UnicodeToCp437(code, true)) out += static_cast<char>(*byte);
-  }
-  return out;
 }
 
 int MillisecondsUntil(std::chrono::steady_clock::time_point t) {
@@ -233,10 +213,45 @@ void TerminalPlatform::writeRaw(const std::string& bytes) {
   tty_.write(bytes);
 }
 
-void TerminalPlatform::inputGone() {
-  // The same end as a hang-up, whose handler gives the terminal back.
-  ::raise(SIGHUP);
-  std::_Exit(1);
+void TerminalPlatform::setEmergencyHandler(EmergencyHandler handler, void* context) {
+  PosixPlatform::setEmergencyHandler(handler, context);
+  ArmCrashSave(&TerminalPlatform::SaveAfterCrash, this);
+}
+
+size_t TerminalPlatform::SaveAfterCrash(void* self, char* report, size_t capacity) {
+  return static_cast<TerminalPlatform*>(self)->runEmergencySave(report, capacity);
+}
+
+void TerminalPlatform::endAtOnce() {
+  // The texts go to disk first: nothing after this may block on a terminal
+  // that is dead or frozen before they are safe.
+  char report[16384];
+  size_t n = runEmergencySave(report, sizeof report);
+  if (taken_ && !released_) giveBackTerminal();
+  DisarmTerminalRestore();
+  for (size_t done = 0; done < n;) {
+    ssize_t w = ::write(STDERR_FILENO, report + done, n - done);
+    if (w <= 0) break;
+    done += static_cast<size_t>(w);
+  }
+  ::_exit(1);
+}
+
+int TerminalPlatform::waitForChild(pid_t child) {
+  // A descriptor for the child lets ppoll wait for it with the hang-up
+  // signals let through; without one, a plain wait.
+  int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+  int status = 0;
+  for (;;) {
+    if (pidfd >= 0) {
+      pollfd p{pidfd, POLLIN, 0};
+      if (::ppoll(&p, 1, nullptr, WaitSignalMask()) < 0 && HangUpSignal() != 0) endAtOnce();
+    }
+    pid_t r = ::waitpid(child, &status, pidfd >= 0 ? WNOHANG : 0);
+    if (r == child || (r < 0 && errno != EINTR)) break;
+  }
+  if (pidfd >= 0) ::close(pidfd);
+  return status;
 }
 
 void TerminalPlatform::drainEvents() {
@@ -272,22 +287,10 @@ void TerminalPlatform::drainEvents() {
       case InputEvent::Kind::Refused:
         tty_.write("\a");
         break;
-      case InputEvent::Kind::Paste: {
-        // Pasted text arrives as typed: each line end as Enter.
-        std::string bytes = PasteBytes(e.text);
-        for (size_t i = 0; i < bytes.size(); ++i) {
-          uint8_t b = static_cast<uint8_t>(bytes[i]);
-          if (b == '\r' || b == '\n') {
-            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            keys_.push_back({0x0D, 0x1C});
-          } else if (b == '\t') {
-            keys_.push_back({0x09, 0x0F});
-          } else {
-            keys_.push_back({b, 0});
-          }
-        }
+      case InputEvent::Kind::Paste:
+        keys_.push_back(kPasteKey);
+        pastes_.push_back(PastedBytes(e.text));
         break;
-      }
       case InputEvent::Kind::Dropped:
       case InputEvent::Kind::Reply:
         break;
@@ -296,6 +299,7 @@ void TerminalPlatform::drainEvents() {
 }
 
 void TerminalPlatform::handleSignals() {
+  if (HangUpSignal() != 0) endAtOnce();
   SignalNotes notes = TakeSignalNotes();
   bool active = taken_ && !released_;
   if (notes.stopRequested && active) {
@@ -303,6 +307,7 @@ void TerminalPlatform::handleSignals() {
     // with the terminal given back, and take it again after.
     giveBackTerminal();
     ::raise(SIGSTOP);
+    DiscardPendingContinue();
     takeTerminal();
     notes.resized = true;
   } else if (notes.continued && active) {
@@ -377,7 +382,7 @@ void TerminalPlatform::pump(int milliseconds) {
     if (r <= 0) continue;  // timed out or interrupted by a noted signal
     uint8_t buffer[4096];
     ssize_t n = tty_.read(buffer, sizeof buffer);
-    if (n < 0) inputGone();
+    if (n < 0) endAtOnce();  // the terminal is gone: the same end as a hang-up
     if (n > 0) {
       lastByte_ = Clock::now();
       stream_.feed(buffer, static_cast<size_t>(n));
@@ -416,8 +421,28 @@ BiosKey TerminalPlatform::readKey() {
   while (keys_.empty() || (tooSmall_ && !keyCheck_)) waitForKey(1000);
   BiosKey key = keys_.front();
   keys_.pop_front();
+  if (key == kPasteKey) {
+    paste_.clear();
+    if (!pastes_.empty()) {
+      paste_ = std::move(pastes_.front());
+      pastes_.pop_front();
+    }
+  }
   lastKeyTaken_ = Clock::now();
   return key;
+}
+
+std::string TerminalPlatform::takePaste() {
+  return std::exchange(paste_, std::string());
+}
+
+bool TerminalPlatform::takeWaitingKey(BiosKey key) {
+  if (key == kPasteKey) return false;  // its text goes with it
+  pump(0);
+  auto it = std::find(keys_.begin(), keys_.end(), key);
+  if (it == keys_.end()) return false;
+  keys_.erase(it);
+  return true;
 }
 
 void TerminalPlatform::tone(uint16_t hertz, uint16_t) {
@@ -468,7 +493,7 @@ int TerminalPlatform::execute(const std::string& program) {
   pid_t child = ::fork();
   if (child == 0) {
     ResetSignalsForChild();
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     int error = errno;
     ssize_t ignored = ::write(report[1], &error, sizeof error);
     (void)ignored;
@@ -482,9 +507,7 @@ int TerminalPlatform::execute(const std::string& program) {
       n = ::read(report[0], &error, sizeof error);
     } while (n < 0 && errno == EINTR);
     if (n != sizeof error) error = 0;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    waitForChild(child);
     // A shell with job control may leave its own group in the foreground.
     struct sigaction ignore {
     }, found{};
@@ -541,6 +564,8 @@ void TerminalPlatform::printerBeginJob() {
   }
   printerChild_ = child;
   printerFd_ = fds[1];
+  // A full pipe is waited for with ppoll, where a hang-up gets through.
+  ::fcntl(printerFd_, F_SETFL, ::fcntl(printerFd_, F_GETFL) | O_NONBLOCK);
 }
 
 void TerminalPlatform::printerWrite(uint8_t byte) {
@@ -552,6 +577,11 @@ void TerminalPlatform::printerWrite(uint8_t byte) {
     ssize_t n = ::write(printerFd_, &byte, 1);
     if (n == 1) return;
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p{printerFd_, POLLOUT, 0};
+      if (::ppoll(&p, 1, nullptr, WaitSignalMask()) < 0 && HangUpSignal() != 0) endAtOnce();
+      continue;
+    }
     recordError(DosCodeForPrinterErrno(n < 0 ? errno : EIO));
     return;
   }
@@ -561,9 +591,7 @@ void TerminalPlatform::printerEndJob() {
   if (printerCommand_.empty() || printerChild_ <= 0) return;
   ::close(printerFd_);
   printerFd_ = -1;
-  int status = 0;
-  while (::waitpid(printerChild_, &status, 0) < 0 && errno == EINTR) {
-  }
+  waitForChild(printerChild_);
   printerChild_ = -1;
 }
 

@@ -38,6 +38,8 @@ class TerminalPlatform : public PosixPlatform {
   bool keyWaiting() override;
   bool waitForKey(int milliseconds) override;
   BiosKey readKey() override;
+  bool takeWaitingKey(BiosKey key) override;
+  std::string takePaste() override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override;
   void releaseConsole() override;
@@ -47,6 +49,7 @@ class TerminalPlatform : public PosixPlatform {
   void printerBeginJob() override;
   void printerWrite(uint8_t byte) override;
   void printerEndJob() override;
+  void setEmergencyHandler(EmergencyHandler handler, void* context) override;
 
   // --- The key check --------------------------------------------------
   // Every input event in order, also those that give no key, kept while
@@ -81,7 +84,12 @@ class TerminalPlatform : public PosixPlatform {
   void handleSignals();
   void checkSize();
   void flush(bool force);
-  void inputGone();
+  // The emergency save, the terminal given back, the report on standard
+  // error and exit code 1: for a hang-up at a wait and a terminal gone.
+  [[noreturn]] void endAtOnce();
+  static size_t SaveAfterCrash(void* self, char* report, size_t capacity);
+  // Waits for a child to end; a hang-up meanwhile ends the editor.
+  int waitForChild(pid_t child);
   void openPrinter();
 
   Tty tty_;
@@ -90,6 +98,8 @@ class TerminalPlatform : public PosixPlatform {
   Renderer renderer_;
   KeyStream stream_;
   std::deque<BiosKey> keys_;
+  std::deque<std::string> pastes_;  // the texts of the paste keys waiting
+  std::string paste_;               // the text of the paste key read last
   std::deque<InputEvent> checked_;
   bool keyCheck_ = false;
   bool linuxConsole_ = false;
