@@ -30,7 +30,11 @@ qz::EditorKey EditorKeyFor(qz::TerminalPlatform& platform, qz::Editor& ed, qz::B
   qz::EditorKey k;
   k.code = qz::ReadKeyCode(ed);
   const char* name = qz::KeyCodeName(k.code);
-  if (name != nullptr && *name != '\0') {
+  if (k.code == qz::key::kF1) {
+    k.name = "F1 (help)";
+  } else if (k.code == qz::key::kAltI) {
+    k.name = "Alt+I (character table)";
+  } else if (name != nullptr && *name != '\0') {
     k.name = name;
   } else if (k.code >= 0x20 && k.code < 0x7F) {
     k.name = std::string("types '") + static_cast<char>(k.code) + "'";

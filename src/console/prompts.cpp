@@ -2,6 +2,7 @@
 // one-line input field, number fields, flag toggles and "press any key".
 #include "console/prompts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/boxes.h"
@@ -54,11 +55,15 @@ const std::string kMark = {static_cast<char>(kLineBreakMark[0]),
 
 void WriteMessageLine(Editor& ed, const std::string& text) {
   std::array<Byte, 160> row;
-  Byte attr = SchemeAttr(ed, kMessageLine);
+  const Byte attr = SchemeAttr(ed, kMessageLine);
+  // Blanks first, then the text over them: two plain loops, since the
+  // replace loop writes this line once for every replacement.
   for (size_t i = 0; i < 80; ++i) {
-    row[i * 2] = i < text.size() ? static_cast<Byte>(text[i]) : ' ';
+    row[i * 2] = ' ';
     row[i * 2 + 1] = attr;
   }
+  const size_t n = std::min<size_t>(text.size(), 80);
+  for (size_t i = 0; i < n; ++i) row[i * 2] = static_cast<Byte>(text[i]);
   ToScreen(ed, row.data(), CellOffset(1, 25), 160);
 }
 
@@ -119,7 +124,7 @@ void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxL
   show();
   // 5. Typing replaces a proposed text; editing keys keep it for correction.
   KeyCode k = GetKey(ed);
-  if (k < 256 || k == key::kCtrlEnter) text.clear();
+  if (k < 256 || k == key::kCtrlEnter || k == key::kPaste) text.clear();
   pos = 0;
   for (;;) {
     // 6.
@@ -130,6 +135,18 @@ void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxL
         text.insert(pos++, 1, c);
       } else {
         Beep(ed);
+      }
+    } else if (k == key::kPaste) {
+      // A paste is typed into the field, its line ends left out.
+      for (char c : ed.platform.takePaste()) {
+        unsigned char b = static_cast<unsigned char>(c);
+        if (b == '\r' || b == '\n' || (noControl && (b < 32 || b > 126))) continue;
+        if (text.size() >= max) {
+          Beep(ed);
+          break;
+        }
+        if (upperCase && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        text.insert(pos++, 1, c);
       }
     } else if ((k >= 1 && k <= 31) || (k >= 127 && k <= 255)) {
       if (!noControl && text.size() < max)

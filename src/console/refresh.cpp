@@ -26,6 +26,28 @@ constexpr char kStatusTemplate[] =
     "   L       C                                                 Ovr               %";
 static_assert(sizeof kStatusTemplate == kWidth + 1);
 
+// Edits that no redraw followed (a playing macro's, above the view) can move
+// the lines under `top`: its line start may then stand inside a line, or its
+// number name another line. The view keeps its line number and takes that
+// line again, counted back from the cursor.
+void ReanchorTop(Editor& ed, EditWindow& w) {
+  const int start = w.top.offset - w.top.column + 1;
+  if (start >= 1 && start <= w.textEnd) {
+    const Byte* text = w.text;
+    bool lineStart = start == 1 || text[start - 2] == kCR ||
+                     (start >= 3 && text[start - 2] == kLF && text[start - 3] == kCR);
+    // The LF of a pair belongs to the next line, so a start after a CR is
+    // no line start when an LF follows that CR.
+    if (lineStart && start >= 2 && text[start - 2] == kCR && text[start - 1] == kLF)
+      lineStart = false;
+    if (lineStart && 1 + std::count(text, text + start - 1, kCR) == w.top.line) return;
+  }
+  const uint16_t line = std::max<uint16_t>(1, std::min(w.top.line, w.cursor.line));
+  w.top = w.cursor;
+  LineStart(ed, w.top);
+  while (w.top.line > line) PrevLineStart(ed, w.top);
+}
+
 void FollowVertically(Editor& ed, EditWindow& w) {
   const int cursorLine = w.cursor.line;
   if (w.top.line > cursorLine) {
@@ -128,6 +150,7 @@ void DrawStatusLine(Editor& ed, const EditWindow& w) {
 
 void RefreshScreen(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
+  ReanchorTop(ed, w);
   // 1. and 2.
   FollowVertically(ed, w);
   FollowHorizontally(w);

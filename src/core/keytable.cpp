@@ -9,6 +9,7 @@
 #include "edit/blocks.h"
 #include "edit/brackets.h"
 #include "edit/lines.h"
+#include "edit/paste.h"
 #include "edit/search.h"
 #include "edit/typing.h"
 #include "edit/wrap.h"
@@ -96,6 +97,7 @@ constexpr KeyBinding kBindings[] = {
     {key::kAlt1 + 8, "Alt+9", PlayMacro},
     {key::kAlt1 + 9, "Alt+0", PlayMacro},
     {key::kCtrlPgUp, "Ctrl+PgUp", TextStart},
+    {key::kPaste, "Paste", PasteText},
 };
 
 }  // namespace

@@ -80,10 +80,14 @@ bool StartUp(Editor& ed) {
   return true;
 }
 
-void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey) {
+void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey,
+              const std::function<void(Editor&)>& afterRefresh) {
   for (;;) {
     // 1. Redraw only when idle: typed-ahead and macro keys come first.
-    if (!ed.platform.keyWaiting() && ed.macroDepth == 0) RefreshScreen(ed);
+    if (!ed.platform.keyWaiting() && ed.macroDepth == 0) {
+      RefreshScreen(ed);
+      if (afterRefresh) afterRefresh(ed);
+    }
     // 2.
     KeyCode key = GetKey(ed);
     // 3.

@@ -73,6 +73,7 @@ constexpr KeyCode kCtrlHome = 375;
 constexpr KeyCode kAlt1 = 376;  // Alt+1 ... Alt+9, Alt+0 are 376 ... 385
 constexpr KeyCode kAlt0 = 385;
 constexpr KeyCode kCtrlPgUp = 388;
+constexpr KeyCode kPaste = 511;  // text pasted into the terminal
 }  // namespace key
 
 }  // namespace qz

@@ -46,10 +46,10 @@ void SaveWindow(Editor& ed, int n) {
   ShowMessage(ed, "Saving file " + w.fileName);
   // 6, 7. The backup and the write are one step of the platform, which
   // never leaves the file half-written: on any failure it is as it was.
-  // The backup lies beside the file a link names.
+  // It makes the backup only of a file that exists, beside the file a link
+  // names.
   std::string target = p.resolveLinks(w.fileName);
-  std::string backup;
-  if (ed.settings.makeBackup && FileExists(ed, target)) backup = BackupName(target);
+  std::string backup = ed.settings.makeBackup ? BackupName(target) : std::string();
   p.saveFile(target, w.text, w.textEnd, backup);
   CheckIo(ed);
   if (ed.lastIoResult == 0) w.changed = false;

@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kConfigName = "QZ.CFG";
 // Written first and renamed over QZ.CFG, so a failed save never leaves a
 // cut file where the good one was.
-constexpr const char* kConfigTemporary = "QZ.CFG.new";
 
 void NextColourScheme(Editor& ed) {
   uint8_t& scheme = ed.settings.colourScheme;
@@ -107,28 +106,14 @@ void PrinterMenu(Editor& ed) {
 }  // namespace
 
 bool SaveSetup(Editor& ed) {
-  Platform& p = ed.platform;
   // 1, 2. The whole record in one write: the settings as they are now,
-  // insert mode included, and all ten macros.
+  // insert mode included, and all ten macros. The save replaces QZ.CFG only
+  // once the new one is complete, and keeps a link a link.
   const auto bytes = EncodeConfig(ed);
-  FileHandle f = p.createFile(kConfigTemporary);
-  if (f != kNoFile) {
-    p.writeFile(f, bytes.data(), bytes.size());
-    p.syncFile(f);
-  }
+  ed.platform.saveFile(kConfigName, bytes.data(), bytes.size(), "");
   // 3, 4. Any failure of the create, the write or the close is reported.
-  p.closeFile(f);
   CheckIo(ed);
-  if (ed.lastIoResult == 0) {
-    p.renameFile(kConfigTemporary, kConfigName);
-    CheckIo(ed);
-  }
-  if (ed.lastIoResult != 0) {
-    if (f != kNoFile) p.eraseFile(kConfigTemporary);
-    p.takeIoResult();
-    return false;
-  }
-  return true;
+  return ed.lastIoResult == 0;
 }
 
 void SetupMenu(Editor& ed, KeyCode&) {

@@ -21,6 +21,10 @@ struct BiosKey {
   bool operator==(const BiosKey&) const = default;
 };
 
+// A paste arrives in the keyboard buffer as this pair, in order with the
+// keys around it; Platform::takePaste gives its text.
+constexpr BiosKey kPasteKey{0x00, 0xFF};
+
 struct TimeOfDay {
   uint16_t hour = 0;
   uint16_t minute = 0;
@@ -96,6 +100,9 @@ class Platform {
   // false when no such key is waiting. A platform that cannot look into its
   // buffer answers false.
   virtual bool takeWaitingKey(BiosKey) { return false; }
+  // The text of the paste whose key was read last, as code page 437 bytes
+  // with every line end as CR LF; each paste is given once.
+  virtual std::string takePaste() { return {}; }
 
   // --- Speaker ------------------------------------------------------------
   virtual void tone(uint16_t hertz, uint16_t milliseconds) = 0;

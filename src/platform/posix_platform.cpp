@@ -220,6 +220,7 @@ void PosixPlatform::renameFile(const std::string& from, const std::string& to) {
 bool PosixPlatform::findFirst(const std::string& pattern, uint8_t attributes, DirEntry& entry) {
   search_.clear();
   searchNext_ = 0;
+  if (failInjected(FileOp::Search)) return false;
   size_t slash = pattern.rfind('/');
   std::string dir = slash == std::string::npos ? "./" : pattern.substr(0, slash + 1);
   std::string namePattern = slash == std::string::npos ? pattern : pattern.substr(slash + 1);

@@ -17,7 +17,7 @@ namespace qz {
 // old file for writing), Create (its temporary file), Write, Attributes
 // (owner, mode, extended attributes), Sync, Link (naming the temporary file,
 // linking the backup), Rename, SyncDir, Allocate and Truncate (in place),
-// Read (the old bytes) and Close.
+// Read (the old bytes) and Close. Search is a directory search.
 enum class FileOp {
   Open,
   Create,
@@ -35,6 +35,7 @@ enum class FileOp {
   SyncDir,
   Allocate,
   Truncate,
+  Search,
 };
 
 // For a child process before it runs a program: the signals the editor

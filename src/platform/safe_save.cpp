@@ -50,6 +50,22 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // For the calls of the undo paths, whose failure leaves nothing better to do.
 void IgnoreResult(int) {}
 
+// The file a path finally names, symbolic links followed; a dangling link
+// gives its missing target. The errno of a loop or an unreadable link.
+int FollowLinks(const std::string& path, std::string& target) {
+  target = path;
+  for (int hop = 0;; ++hop) {
+    struct stat ls;
+    if (::lstat(target.c_str(), &ls) != 0 || !S_ISLNK(ls.st_mode)) return 0;
+    if (hop == kMaxLinkHops) return ELOOP;
+    std::vector<char> text(PATH_MAX + 1);
+    ssize_t n = ::readlink(target.c_str(), text.data(), text.size() - 1);
+    if (n <= 0) return n == 0 ? ENOENT : errno;
+    std::string to(text.data(), static_cast<size_t>(n));
+    target = to[0] == '/' ? to : DirectoryOf(target) + "/" + to;
+  }
+}
+
 // A temporary file: closed, and removed unless kept, on every way out.
 struct Temp {
   int fd = -1;
@@ -475,17 +491,8 @@ int SafeSave::SaveToDevice(const std::string& target, const struct stat& st, con
 int SafeSave::Run(const std::string& path, const uint8_t* data, size_t count,
                   const std::string& backupPath) {
   // 1. The file itself, links followed: a link stays a link.
-  std::string target = path;
-  for (int hop = 0;; ++hop) {
-    struct stat ls;
-    if (::lstat(target.c_str(), &ls) != 0 || !S_ISLNK(ls.st_mode)) break;
-    if (hop == kMaxLinkHops) return ELOOP;
-    std::vector<char> text(PATH_MAX + 1);
-    ssize_t n = ::readlink(target.c_str(), text.data(), text.size() - 1);
-    if (n <= 0) return n == 0 ? ENOENT : errno;
-    std::string to(text.data(), static_cast<size_t>(n));
-    target = to[0] == '/' ? to : DirectoryOf(target) + "/" + to;
-  }
+  std::string target;
+  if (int e = FollowLinks(path, target)) return e;
   const std::string dir = DirectoryOf(target);
   // 2. What is there.
   struct stat st;
@@ -537,17 +544,9 @@ void PosixPlatform::saveFile(const std::string& path, const uint8_t* data, size_
 }
 
 std::string PosixPlatform::resolveLinks(const std::string& path) {
-  std::string target = path;
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat ls;
-    if (::lstat(target.c_str(), &ls) != 0 || !S_ISLNK(ls.st_mode)) return target;
-    std::vector<char> text(PATH_MAX + 1);
-    ssize_t n = ::readlink(target.c_str(), text.data(), text.size() - 1);
-    if (n <= 0) return target;
-    std::string to(text.data(), static_cast<size_t>(n));
-    target = to[0] == '/' ? to : DirectoryOf(target) + "/" + to;
-  }
-  return target;
+  // On a loop the name stays as it is; the save reports it.
+  std::string target;
+  return FollowLinks(path, target) == 0 ? target : path;
 }
 
 }  // namespace qz

@@ -86,6 +86,18 @@ TextPos CountPosition(const EditWindow& w, Offset offset) {
 
 }  // namespace
 
+std::string CheckView(const Editor& ed) {
+  const EditWindow& w = ed.windows[static_cast<size_t>(ed.currentWindow - 1)];
+  int lineStart = w.top.offset - w.top.column + 1;
+  if (lineStart < 1 || lineStart > w.textEnd) return "top line start out of range";
+  TextPos topStart = CountPosition(w, static_cast<Offset>(lineStart));
+  if (topStart.line != w.top.line || topStart.column != 1) return "top is not at a line start";
+  if (w.cursor.line < w.top.line || w.cursor.line > w.top.line + 23) return "cursor line not shown";
+  if (w.cursor.column < w.leftColumn || w.cursor.column > w.leftColumn + 79)
+    return "cursor column not shown";
+  return {};
+}
+
 std::string CheckWindow(const Editor& ed, int n) {
   const EditWindow& w = ed.windows[static_cast<size_t>(n - 1)];
   if (w.text == nullptr) return "window has no text buffer";
@@ -97,10 +109,6 @@ std::string CheckWindow(const Editor& ed, int n) {
     return "cursor line/column disagree with its offset (line " + std::to_string(w.cursor.line) +
            " column " + std::to_string(w.cursor.column) + ", counted line " +
            std::to_string(expect.line) + " column " + std::to_string(expect.column) + ")";
-  int lineStart = w.top.offset - w.top.column + 1;
-  if (lineStart < 1 || lineStart > w.textEnd) return "top line start out of range";
-  TextPos topStart = CountPosition(w, static_cast<Offset>(lineStart));
-  if (topStart.line != w.top.line || (topStart.column != 1)) return "top is not at a line start";
   if (w.blockMark > w.textEnd) return "blockMark out of range";
   if (w.positionCount > kPositionStackSize) return "positionCount out of range";
   for (int i = 0; i < w.positionCount; ++i)

@@ -71,5 +71,8 @@ void DeleteText(Editor& ed, Offset at, Offset n);
 // Checks the invariants of window n's record; an empty text when they hold,
 // else what is wrong.
 std::string CheckWindow(const Editor& ed, int n);
+// After a screen refresh: the current window's top stands at the start of
+// the line it names, and the cursor lies inside the view.
+std::string CheckView(const Editor& ed);
 
 }  // namespace qz

@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "files/settings.h"
 #include "support/scenario.h"
 
 namespace qz::test {
@@ -142,20 +144,33 @@ class ReadOnlyDirectory {
   bool ok_ = false;
 };
 
-TEST(SetupFaultTest, SavingIntoAReadOnlyDirectoryIsRefusedAndKeepsTheOldFile) {
-  Scenario s;
-  std::filesystem::create_directory(s.Path("ro"));
-  s.WriteFile("ro/QZ.CFG", "old");
-  ReadOnlyDirectory ro(s.Path("ro"));
-  if (!ro.ok()) GTEST_SKIP() << "cannot make a read-only directory here";
-  std::filesystem::current_path(s.Path("ro"));
-  s.Start();
-  s.Keys({"Shift+F1", "S", "Y"});
-  s.Run();
-  EXPECT_EQ(s.RowTrimmed(25), "File acces denied (press Esc)");
-  EXPECT_EQ(s.ReadFile("ro/QZ.CFG"), "old");
-  EXPECT_FALSE(s.Exists("ro/QZ.CFG.new"));
-  std::filesystem::current_path(s.dir);
+// In a directory that cannot be written a new QZ.CFG cannot be made: the
+// save is refused and nothing appears. A QZ.CFG that is there and may be
+// written is rewritten in place.
+TEST(SetupFaultTest, SavingIntoAReadOnlyDirectory) {
+  for (bool exists : {false, true}) {
+    Scenario s;
+    std::filesystem::create_directory(s.Path("ro"));
+    if (exists) s.WriteFile("ro/QZ.CFG", "old");
+    ReadOnlyDirectory ro(s.Path("ro"));
+    if (!ro.ok()) GTEST_SKIP() << "cannot make a read-only directory here";
+    std::filesystem::current_path(s.Path("ro"));
+    s.Start();
+    s.Keys({"Shift+F1", "S", "Y"});
+    s.Run();
+    std::filesystem::current_path(s.dir);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(s.Path("ro")))
+      names.push_back(e.path().filename().string());
+    if (exists) {
+      EXPECT_EQ(s.RowTrimmed(25), "Setup saved as QZ.CFG in current directory");
+      EXPECT_EQ(s.ReadFile("ro/QZ.CFG").size(), kConfigRecordBytes);
+      EXPECT_EQ(names, std::vector<std::string>{"QZ.CFG"});
+    } else {
+      EXPECT_EQ(s.RowTrimmed(25), "File acces denied (press Esc)");
+      EXPECT_TRUE(names.empty());
+    }
+  }
 }
 
 // The printer fails at the first, a middle or the last byte: what went

@@ -44,10 +44,10 @@ TEST_P(LoadBytesTest, TakesTheBytesUpToTheFirstCtrlZ) {
   EXPECT_FALSE(w.changed);
   EXPECT_EQ(w.blockMark, 0);
   EXPECT_EQ(w.cursor, (TextPos{1, 1, 1}));
-  // Silent: no error, and the message line gives way to the status line.
+  // Silent: no error, and the status line, with the name, is back.
   EXPECT_TRUE(s.platform.tones().empty());
   EXPECT_TRUE(s.ed.statusLineOn);
-  EXPECT_TRUE(s.Row(25).starts_with("A  L ")) << s.Row(25);  // the status line, no message
+  EXPECT_NE(s.RowTrimmed(25).find(s.Path("IN.TXT")), std::string::npos) << s.RowTrimmed(25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadBytesTest,
@@ -125,7 +125,7 @@ TEST_P(LoadRefusedTest, LeavesTheWindowEmptyNamedAndUnchanged) {
   EXPECT_EQ(s.Text(), "");
   EXPECT_EQ(s.Win().fileName, s.Path(GetParam().name));
   EXPECT_FALSE(s.Win().changed);
-  EXPECT_TRUE(s.Row(25).starts_with("A  L ")) << s.Row(25);  // the status line, no message
+  EXPECT_TRUE(s.RowTrimmed(25).starts_with("A  L 1")) << s.RowTrimmed(25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LoadRefusedTest,
@@ -282,6 +282,7 @@ TEST(NewTextTest, AnUnchangedWindowIsClearedWithoutAsking) {
   s.Run();  // a question would still be waiting, with the text kept
   EXPECT_EQ(s.Text(), "");
   EXPECT_EQ(s.Win().fileName, "");
+  EXPECT_EQ(s.RowTrimmed(25).find("A.TXT"), std::string::npos) << s.RowTrimmed(25);
 }
 
 TEST(InsertFileTest, InsertsAtTheCursorAsTheBlock) {
@@ -335,7 +336,7 @@ TEST(InsertFileTest, AnEmptiedFieldInsertsNothingAndShowsNothing) {
   EXPECT_EQ(s.Text(), "text");
   EXPECT_FALSE(s.Win().changed);
   EXPECT_TRUE(s.platform.tones().empty());
-  EXPECT_TRUE(s.Row(25).starts_with("A  L ")) << s.Row(25);  // the status line, no message
+  EXPECT_TRUE(s.RowTrimmed(25).starts_with("A  L 1")) << s.RowTrimmed(25);
 }
 
 TEST(InsertFileTest, AFullTextTakesNothingAndSaysSo) {

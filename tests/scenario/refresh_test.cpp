@@ -292,3 +292,40 @@ TEST(NumberToTextTest, WidthsPadLeftRightOrNotAtAll) {
 
 }  // namespace
 }  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// A macro that deletes lines above the view and comes back into it runs
+// without a redraw in between; the view's top then stood inside a line.
+TEST(RefreshAfterMacroTest, TopLineIsTakenAgainAfterEditsAboveTheView) {
+  Scenario s;
+  s.Start();
+  std::string text;
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 60; ++k) {
+    lines.push_back(std::string(static_cast<size_t>(k % 7 + 1), static_cast<char>('a' + k % 26)));
+    text += lines.back() + "\r\n";
+  }
+  s.SetText(text);
+  for (int k = 1; k < 40; ++k) s.Keys({"Down"});
+  s.Run();
+  ASSERT_EQ(s.Win().top.line, 17);
+  // Up 25 lines, delete three, down 25 lines again.
+  std::vector<KeyCode> macro;
+  for (int k = 0; k < 25; ++k) macro.push_back(key::kUp);
+  for (int k = 0; k < 3; ++k) macro.push_back(key::kAltL);
+  for (int k = 0; k < 25; ++k) macro.push_back(key::kDown);
+  for (size_t k = 0; k < macro.size(); ++k) s.ed.macros.keys[0][k] = macro[k];
+  s.ed.macros.lengths[0] = static_cast<uint16_t>(macro.size());
+  s.Keys({"Alt+1"});
+  s.Run();
+  lines.erase(lines.begin() + 14, lines.begin() + 17);  // lines 15 to 17 are gone
+  EXPECT_EQ(s.Win().top.line, 17);
+  EXPECT_EQ(s.RowTrimmed(1), lines[16]);
+  EXPECT_EQ(s.RowTrimmed(24), lines[39]);
+  EXPECT_EQ(s.Win().cursor.line, 40);
+}
+
+}  // namespace
+}  // namespace qz::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -214,7 +215,6 @@ TEST_F(SetupTest, SaveWritesTheWholeRecordAndTheMacrosReplayAfterARestart) {
   ASSERT_EQ(file.size(), kConfigRecordBytes);
   EXPECT_EQ(file, Encoded(s.ed));
   EXPECT_EQ(file[17], 0);
-  EXPECT_FALSE(s.Exists("QZ.CFG.new"));
 
   Scenario again;
   again.WriteFile("QZ.CFG", file);
@@ -229,34 +229,37 @@ TEST_F(SetupTest, SaveWritesTheWholeRecordAndTheMacrosReplayAfterARestart) {
 TEST_F(SetupTest, AnsweringNoWritesNothing) {
   Menu({"S", "n"});
   EXPECT_FALSE(s.Exists("QZ.CFG"));
-  EXPECT_FALSE(s.Exists("QZ.CFG.new"));
 }
 
-// Whichever step fails, the failure is reported, no confirmation shows,
-// the old QZ.CFG is left as it was and no temporary file stays behind.
+// When the save cannot be made, the failure is reported, no confirmation
+// shows, the old QZ.CFG is left as it was and no temporary file stays.
 TEST(SetupSaveTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
-  struct Case {
-    FileOp op;
-    int error;
-    uint8_t code;
-  };
-  const Case cases[] = {{FileOp::Create, EACCES, 5},
-                        {FileOp::Write, ENOSPC, 101},
-                        {FileOp::Sync, EIO, 160},
-                        {FileOp::Rename, EACCES, 5}};
-  for (const Case& c : cases) {
+  for (int error : {EACCES, ENOSPC, EIO, EROFS}) {
     Scenario s;
     s.Start();
     s.WriteFile("QZ.CFG", "old");
-    s.platform.failFileOp(c.op, c.error);
+    s.platform.failFileOpsFrom(0, error, true);
     s.Keys({"Shift+F1", "S", "Y", "Esc"});
     s.Run();
-    EXPECT_EQ(s.ed.lastIoResult, c.code) << c.error;
-    EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
+    EXPECT_NE(s.ed.lastIoResult, 0) << error;
+    EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}})) << error;
     EXPECT_EQ(s.RowTrimmed(25).find("Setup saved"), std::string::npos);
-    EXPECT_EQ(s.ReadFile("QZ.CFG"), "old");
-    EXPECT_FALSE(s.Exists("QZ.CFG.new")) << c.error;
+    EXPECT_EQ(s.ReadFile("QZ.CFG"), "old") << error;
+    for (const auto& entry : std::filesystem::directory_iterator(s.dir))
+      EXPECT_EQ(entry.path().filename(), "QZ.CFG") << error;
   }
+}
+
+TEST(SetupSaveTest, ALinkedQzCfgStaysALink) {
+  Scenario s;
+  s.Start();
+  s.WriteFile("real.cfg", "old");
+  std::filesystem::create_symlink("real.cfg", s.Path("QZ.CFG"));
+  s.Keys({"Shift+F1", "S", "Y"});
+  s.Run();
+  EXPECT_TRUE(std::filesystem::is_symlink(s.Path("QZ.CFG")));
+  EXPECT_EQ(s.ReadFile("real.cfg").size(), kConfigRecordBytes);
+  EXPECT_EQ(s.RowTrimmed(25), "Setup saved as QZ.CFG in current directory");
 }
 
 }  // namespace

@@ -170,16 +170,23 @@ TEST(TypingTest, BackspaceOnTheFirstRowShownKeepsTheViewOnALineStart) {
   EXPECT_EQ(s.Win().top, (TextPos{6, 2, 1}));
 }
 
-TEST(TypingTest, DefaultSettingsIndentAndJoin) {
+TEST(TypingTest, ASessionWithTheDefaultSettings) {
   Scenario s;
   s.Start();  // no QZ.CFG: auto-indent and insert mode on
   s.Keys({"  one", "Enter", "two", "Enter"});
   s.Run();
   EXPECT_EQ(s.TextWithCursor(), "  one\r\n  two\r\n  {|}");
-  s.Keys({"Backspace", "Backspace", "Backspace", "Ins", "!"});
+  EXPECT_EQ(s.Row(25).substr(61, 10), "Ins Indent");
+  // Backspace takes the indentation, then the line end; Del joins the next
+  // line with its leading blanks.
+  s.Keys({"Backspace", "Backspace", "Backspace", "Up", "End", "Del"});
   s.Run();
-  EXPECT_EQ(s.TextWithCursor(), "  one\r\n  two!{|}");
-  EXPECT_FALSE(s.ed.settings.insertMode);
+  EXPECT_EQ(s.TextWithCursor(), "  one{|}  two");
+  s.Keys({"Ins", "Home", "XY"});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), "XY{|}one  two");
+  EXPECT_EQ(s.RowTrimmed(1), "XYone  two");
+  EXPECT_EQ(s.Row(25).substr(61, 3), "Ovr");
 }
 
 std::string Escaped(const std::string& text) {
@@ -189,14 +196,16 @@ std::string Escaped(const std::string& text) {
 }
 
 // Random texts of CR LF pairs, lone CRs and LFs, blanks and punctuation,
-// random settings and random editing keys: every window invariant holds
-// after every key.
+// random settings and random editing and movement keys: every window
+// invariant holds after every key.
 TEST(TypingPropertyTest, RandomEditsKeepTheWindowValid) {
   std::mt19937 rng(4711);
   const char alphabet[] = {'a', 'b', ' ', ' ', ',', '\t', '\r', '\n'};
-  const char* keys[] = {"x",     "y",     " ",         ",",         "Ctrl+M", "Ctrl+J",
-                        "Enter", "Tab",   "Shift+Tab", "Backspace", "Del",    "Ins",
-                        "Alt+F", "Alt+J", "Alt+C",     "Alt+L",     "Alt+W",  "Alt+T"};
+  const char* keys[] = {"x",         "y",         " ",         ",",         "Ctrl+M", "Ctrl+J",
+                        "Enter",     "Tab",       "Shift+Tab", "Backspace", "Del",    "Ins",
+                        "Alt+F",     "Alt+J",     "Alt+C",     "Alt+L",     "Alt+W",  "Alt+T",
+                        "Left",      "Right",     "Up",        "Down",      "Home",   "End",
+                        "Ctrl+Left", "Ctrl+Right"};
   const uint16_t wraps[] = {0, 4, 8, 20};
   const uint16_t tabs[] = {0, 3, 8};
   for (int round = 0; round < 400; ++round) {

@@ -86,14 +86,20 @@ void Scenario::Keys(std::initializer_list<std::string> items) {
 
 bool Scenario::Run() {
   try {
-    MainLoop(ed, [](Editor& e) {
-      for (int i = 1; i <= e.windowCount; ++i) {
-        std::string fault = CheckWindow(e, i);
-        if (!fault.empty()) ADD_FAILURE() << "window " << i << ": " << fault;
-      }
-      if (e.currentWindow < 1 || e.currentWindow > e.windowCount)
-        ADD_FAILURE() << "currentWindow out of range";
-    });
+    MainLoop(
+        ed,
+        [](Editor& e) {
+          for (int i = 1; i <= e.windowCount; ++i) {
+            std::string fault = CheckWindow(e, i);
+            if (!fault.empty()) ADD_FAILURE() << "window " << i << ": " << fault;
+          }
+          if (e.currentWindow < 1 || e.currentWindow > e.windowCount)
+            ADD_FAILURE() << "currentWindow out of range";
+        },
+        [](Editor& e) {
+          std::string fault = CheckView(e);
+          if (!fault.empty()) ADD_FAILURE() << "after a refresh: " << fault;
+        });
   } catch (const OutOfKeys&) {
     return false;
   }

@@ -228,6 +228,16 @@ INSTANTIATE_TEST_SUITE_P(Characters, SequenceTest,
                                            // A picture glyph typed is not its control byte.
                                            SequenceCase{"\xe2\x86\x92", "refused"}));
 
+// kitty's keypad keys, as its protocol sends them with flag 1.
+INSTANTIATE_TEST_SUITE_P(
+    KittyKeypad, SequenceTest,
+    ::testing::Values(SequenceCase{"\x1b[57399u", "0"}, SequenceCase{"\x1b[57408u", "9"},
+                      SequenceCase{"\x1b[57413u", "+"}, SequenceCase{"\x1b[57417u", "Left"},
+                      SequenceCase{"\x1b[57417;5u", "Ctrl+Left"},
+                      SequenceCase{"\x1b[57423;5u", "Ctrl+Home"},
+                      SequenceCase{"\x1b[57426u", "Del"}, SequenceCase{"\x1b[57441u", ""},
+                      SequenceCase{"\x1b[1;129A", "Up"}));
+
 INSTANTIATE_TEST_SUITE_P(
     RepliesAndNoise, SequenceTest,
     ::testing::Values(SequenceCase{"\x1b[?1u", "reply"}, SequenceCase{"\x1b[?0u", "reply"},
@@ -291,6 +301,14 @@ TEST(KeyStreamTest, BracketedPasteComesWholeAtEverySplit) {
               (std::vector<std::string>{"x", "paste:  if (a)\r\n\x1b[A\x1b\tb", "y"}))
         << "split after " << split;
   }
+}
+
+TEST(PastedBytesTest, LineEndsBecomeCrLfAndGlyphsTheirBytes) {
+  EXPECT_EQ(PastedBytes("a\rb\nc\r\nd\n\re"), "a\r\nb\r\nc\r\nd\r\n\r\ne");
+  // é and the arrow picture have bytes; the euro sign has none.
+  EXPECT_EQ(PastedBytes("\xc3\xa9\xe2\x86\x92\xe2\x82\xac\tx"), "\x82\x1a\tx");
+  // A broken UTF-8 sequence is left out, the rest kept.
+  EXPECT_EQ(PastedBytes("a\xc3(b"), "a(b");
 }
 
 TEST(KeyStreamTest, RecordsTheBytesOfEachKey) {

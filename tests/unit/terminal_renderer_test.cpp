@@ -37,13 +37,10 @@ class RendererTest : public ::testing::Test {
   Renderer renderer;
 };
 
-TEST_F(RendererTest, FirstPaintClearsAndSendsEveryCell) {
-  std::string out = Render();
-  EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
-  // One colour for the whole screen: a single SGR, then the 2,000 blanks
-  // with a move at the start of each row but the first.
-  EXPECT_EQ(std::count(out.begin(), out.end(), ' '), 2000);
-  EXPECT_EQ(out.find("\x1b[0;93;44m"), out.rfind("\x1b[0;93;44m"));
+TEST_F(RendererTest, FirstPaintClearsInTheCommonestBlankAndSendsTheRest) {
+  Put(3, 2, 'q');
+  // The clear paints the blanks; only the one other cell follows it.
+  EXPECT_EQ(Render(), "\x1b[0;93;44m\x1b[H\x1b[2J\x1b[?25l\x1b[2;3Hq");
 }
 
 TEST_F(RendererTest, OneChangedCellSendsOneMoveAndThatCell) {
@@ -52,7 +49,7 @@ TEST_F(RendererTest, OneChangedCellSendsOneMoveAndThatCell) {
   EXPECT_EQ(Render(), "\x1b[5;10Hx");
   EXPECT_EQ(Render(), "");
   Put(80, 25, 'y', 0x4F);
-  EXPECT_EQ(Render(), "\x1b[25;80H\x1b[0;97;41my");
+  EXPECT_EQ(Render(), "\x1b[25;80H\x1b[97;41my");
 }
 
 TEST_F(RendererTest, NearbyChangesShareOneMove) {
@@ -78,11 +75,11 @@ TEST_F(RendererTest, CursorIsPlacedShapedAndHidden) {
 }
 
 TEST_F(RendererTest, InvalidateRepaintsEverything) {
+  Put(3, 3, 'q');
   Render();
   EXPECT_EQ(Render(), "");
   renderer.invalidate();
-  std::string out = Render();
-  EXPECT_EQ(std::count(out.begin(), out.end(), ' '), 2000);
+  EXPECT_EQ(Render(), "\x1b[0;93;44m\x1b[H\x1b[2J\x1b[?25l\x1b[3;3Hq");
 }
 
 TEST_F(RendererTest, GlyphsAreSentAsUtf8) {

@@ -25,6 +25,15 @@ void HeadlessPlatform::pushText(const std::string& utf8) {
   for (char c : Utf8ToCp437(utf8)) keys_.push_back({static_cast<uint8_t>(c), 0});
 }
 
+void HeadlessPlatform::pushPaste(const std::string& utf8) {
+  keys_.push_back(kPasteKey);
+  pastes_.push_back(Utf8ToCp437(utf8));
+}
+
+std::string HeadlessPlatform::takePaste() {
+  return std::exchange(paste_, std::string());
+}
+
 void HeadlessPlatform::advanceSeconds(unsigned seconds) {
   unsigned total = time_.hour * 3600u + time_.minute * 60u + time_.second + seconds;
   total %= 24u * 3600u;
@@ -84,10 +93,18 @@ BiosKey HeadlessPlatform::readKey() {
   if (keys_.empty()) outOfKeys();
   BiosKey key = keys_.front();
   keys_.pop_front();
+  if (key == kPasteKey) {
+    paste_.clear();
+    if (!pastes_.empty()) {
+      paste_ = std::move(pastes_.front());
+      pastes_.pop_front();
+    }
+  }
   return key;
 }
 
 bool HeadlessPlatform::takeWaitingKey(BiosKey key) {
+  if (key == kPasteKey) return false;  // its text goes with it
   for (auto it = keys_.begin(); it != keys_.end(); ++it) {
     if (*it == key) {
       keys_.erase(it);

@@ -49,6 +49,8 @@ class HeadlessPlatform : public PosixPlatform {
   void pushKey(BiosKey key) { keys_.push_back(key); }
   // Queues each character of a UTF-8 text as typed (through the glyph table).
   void pushText(const std::string& utf8);
+  // Queues a paste of a UTF-8 text, as a terminal delivers one.
+  void pushPaste(const std::string& utf8);
   size_t pendingKeys() const { return keys_.size(); }
   void setTime(TimeOfDay t) { time_ = t; }
   // Moves the clock on, wrapping at midnight.
@@ -100,6 +102,7 @@ class HeadlessPlatform : public PosixPlatform {
   bool waitForKey(int milliseconds) override;
   BiosKey readKey() override;
   bool takeWaitingKey(BiosKey key) override;
+  std::string takePaste() override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override { return time_; }
   std::string environment(const std::string& name) override;
@@ -131,6 +134,8 @@ class HeadlessPlatform : public PosixPlatform {
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
   std::deque<BiosKey> keys_;
+  std::deque<std::string> pastes_;  // the texts of the paste keys queued
+  std::string paste_;               // the text of the paste key read last
   std::vector<Tone> tones_;
   TimeOfDay time_{12, 0, 0, 0};
   std::map<std::string, std::string> env_;

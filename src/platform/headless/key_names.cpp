@@ -31,6 +31,7 @@ std::vector<NamedKey> BuildTable() {
       {"Ctrl+PgUp", {0x00, 0x84}}, {"Ctrl+2", {0x00, 0x03}},    {"Ctrl+[", {0x1B, 0x1A}},
       {"Ctrl+\\", {0x1C, 0x2B}},   {"Ctrl+]", {0x1D, 0x1B}},    {"Ctrl+6", {0x1E, 0x07}},
       {"Ctrl+-", {0x1F, 0x0C}},    {"Alt+-", {0x00, 0x82}},     {"Alt+=", {0x00, 0x83}},
+      {"Paste", kPasteKey},
   };
   for (int i = 0; i < 10; ++i) {
     std::string n = std::to_string(i + 1);

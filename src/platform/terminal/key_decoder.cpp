@@ -589,7 +589,9 @@ std::string KeyEventName(const KeyEvent& e) {
   if (e.mods & kModShift) name += "Shift+";
   if (e.id != KeyId::Text) return name + kKeyIdNames[static_cast<int>(e.id)];
   if (e.code == ' ') return name + "Space";
-  AppendUtf8(name, e.code);
+  char32_t c = e.code;
+  if (e.mods & (kModCtrl | kModAlt) && c >= 'a' && c <= 'z') c -= 32;
+  AppendUtf8(name, c);
   return name;
 }
 

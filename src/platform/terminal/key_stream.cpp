@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 namespace qz {
 
 namespace {
@@ -16,6 +18,35 @@ constexpr std::string_view kPasteEnd = "\x1b[201~";
 constexpr size_t kMaxPaste = 1 << 20;
 
 }  // namespace
+
+std::string PastedBytes(const std::string& utf8) {
+  std::string bytes;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    size_t need = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    char32_t code = need == 1 ? c : c & (0x3F >> (need - 1));
+    bool valid = need == 1 ? c < 0x80 : i + need <= utf8.size();
+    for (size_t k = 1; valid && k < need; ++k) {
+      unsigned char d = static_cast<unsigned char>(utf8[i + k]);
+      if ((d & 0xC0) != 0x80) valid = false;
+      code = (code << 6) | (d & 0x3F);
+    }
+    i += valid ? need : 1;
+    if (!valid) continue;
+    if (auto byte = UnicodeToCp437(code, true)) bytes += static_cast<char>(*byte);
+  }
+  std::string out;
+  for (size_t k = 0; k < bytes.size(); ++k) {
+    if (bytes[k] == '\r' || bytes[k] == '\n') {
+      out += "\r\n";
+      if (bytes[k] == '\r' && k + 1 < bytes.size() && bytes[k + 1] == '\n') ++k;
+    } else {
+      out += bytes[k];
+    }
+  }
+  return out;
+}
 
 void KeyStream::feed(const uint8_t* bytes, size_t count) {
   buffer_.append(reinterpret_cast<const char*>(bytes), count);

@@ -23,6 +23,11 @@ struct InputEvent {
   std::string bytes;  // what the terminal sent for this event
 };
 
+// Pasted text as code page 437 bytes: the pictures of the control bytes are
+// taken back, characters without a byte left out, every line end (CR, LF or
+// both) made CR LF.
+std::string PastedBytes(const std::string& utf8);
+
 class KeyStream {
  public:
   explicit KeyStream(DecoderSettings settings = {}) : settings_(settings) {}

@@ -4,7 +4,9 @@
 #include "platform/terminal/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -28,11 +30,56 @@ constexpr int kGap = 4;
 // Stand-ins for 80h-AFh on a terminal that cannot show the glyphs.
 constexpr const char kLetterStandIns[] = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<>";
 
-void AppendRgb(std::string& out, const char* lead, uint32_t rgb) {
+std::string Rgb(const char* lead, uint32_t rgb) {
   char buffer[24];
-  std::snprintf(buffer, sizeof buffer, ";%s;2;%u;%u;%u", lead, (rgb >> 16) & 0xFF,
-                (rgb >> 8) & 0xFF, rgb & 0xFF);
-  out += buffer;
+  std::snprintf(buffer, sizeof buffer, "%s;2;%u;%u;%u", lead, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF,
+                rgb & 0xFF);
+  return buffer;
+}
+
+// How an attribute byte is shown, as SGR parameters.
+struct Pen {
+  std::string fg, bg;  // empty: the terminal's own colour
+  bool reverse = false;
+  bool bold = false;
+  bool underline = false;
+  bool blink = false;
+  bool operator==(const Pen&) const = default;
+};
+
+Pen PenFor(uint8_t a, ColourDepth colours) {
+  Pen p;
+  int fg = a & 0x0F, bg = (a >> 4) & 0x07;
+  p.blink = (a & 0x80) != 0;
+  if (colours == ColourDepth::Mono) {
+    if ((a & 0x77) == 0) {
+      // Black on black: nothing shows. Blank cells need no other attribute.
+    } else if (bg == 7) {
+      p.reverse = true;
+      p.bold = (fg & 8) != 0;
+    } else {
+      p.bold = (fg & 8) != 0;
+      p.underline = (fg & 7) == 1;
+    }
+  } else if ((a & 0x7F) != 0x07) {
+    // Light grey on black is the terminal's own colours; all else is coloured.
+    if (colours == ColourDepth::TrueColour) {
+      p.fg = Rgb("38", kVgaRgb[fg]);
+      p.bg = Rgb("48", kVgaRgb[bg]);
+    } else {
+      p.fg = std::to_string(kAnsiOfPc[fg & 7] + (fg & 8 ? 90 : 30));
+      p.bg = std::to_string(40 + kAnsiOfPc[bg]);
+    }
+  }
+  return p;
+}
+
+// Control sequences with a count, the count left out when it is 1.
+std::string WithCount(int n, char final) {
+  std::string out = "\x1b[";
+  if (n != 1) out += std::to_string(n);
+  out += final;
+  return out;
 }
 
 char AsciiStandIn(uint8_t b) {
@@ -95,34 +142,39 @@ CursorLook LookOfShape(uint16_t shape) {
 }
 
 std::string SgrFor(uint8_t a, ColourDepth colours) {
-  int fg = a & 0x0F, bg = (a >> 4) & 0x07;
-  bool blink = (a & 0x80) != 0;
+  Pen p = PenFor(a, colours);
   std::string out = "\x1b[0";
-  if (colours == ColourDepth::Mono) {
-    if ((a & 0x77) == 0) {
-      // Black on black: nothing shows. Blank cells need no other attribute.
-    } else if (bg == 7) {
-      out += ";7";
-      if (fg & 8) out += ";1";
-    } else {
-      if (fg & 8) out += ";1";
-      if ((fg & 7) == 1) out += ";4";
-    }
-  } else if ((a & 0x7F) != 0x07) {
-    // Light grey on black is the terminal's own colours; all else is coloured.
-    if (colours == ColourDepth::TrueColour) {
-      AppendRgb(out, "38", kVgaRgb[fg]);
-      AppendRgb(out, "48", kVgaRgb[bg]);
-    } else {
-      char buffer[32];
-      int f = kAnsiOfPc[fg & 7] + (fg & 8 ? 90 : 30);
-      std::snprintf(buffer, sizeof buffer, ";%d;%d", f, 40 + kAnsiOfPc[bg]);
-      out += buffer;
-    }
-  }
-  if (blink) out += ";5";
+  if (p.reverse) out += ";7";
+  if (p.bold) out += ";1";
+  if (p.underline) out += ";4";
+  if (!p.fg.empty()) out += ";" + p.fg;
+  if (!p.bg.empty()) out += ";" + p.bg;
+  if (p.blink) out += ";5";
   out += 'm';
   return out;
+}
+
+std::string SgrChange(uint8_t from, uint8_t to, ColourDepth colours) {
+  Pen a = PenFor(from, colours), b = PenFor(to, colours);
+  if (a == b) return {};
+  std::string parts;
+  auto add = [&parts](const std::string& code) {
+    if (!parts.empty()) parts += ';';
+    parts += code;
+  };
+  if (a.bold && !b.bold) add("22");
+  if (a.underline && !b.underline) add("24");
+  if (a.reverse && !b.reverse) add("27");
+  if (a.blink && !b.blink) add("25");
+  if (b.reverse && !a.reverse) add("7");
+  if (b.bold && !a.bold) add("1");
+  if (b.underline && !a.underline) add("4");
+  if (a.fg != b.fg) add(b.fg.empty() ? "39" : b.fg);
+  if (a.bg != b.bg) add(b.bg.empty() ? "49" : b.bg);
+  if (b.blink && !a.blink) add("5");
+  std::string change = "\x1b[" + parts + "m";
+  std::string full = SgrFor(to, colours);
+  return change.size() < full.size() ? change : full;
 }
 
 std::string GlyphFor(uint8_t byte, bool utf8) {
@@ -188,46 +240,236 @@ void Renderer::moveTo(int row, int column, std::string& out) {
   column_ = column;
 }
 
+void Renderer::setAttribute(uint8_t attribute, std::string& out) {
+  if (attribute_ < 0)
+    out += SgrFor(attribute, options_.colours);
+  else if (attribute != attribute_)
+    out += SgrChange(static_cast<uint8_t>(attribute_), attribute, options_.colours);
+  attribute_ = attribute;
+}
+
 void Renderer::writeCell(const uint8_t* video, int row, int column, std::string& out) {
   size_t at = static_cast<size_t>((row - 1) * kScreenColumns + (column - 1)) * 2;
   uint8_t ch = video[at], attr = video[at + 1];
-  if (attr != attribute_) {
-    std::string sgr = SgrFor(attr, options_.colours);
-    if (attribute_ < 0 || sgr != SgrFor(static_cast<uint8_t>(attribute_), options_.colours))
-      out += sgr;
-    attribute_ = attr;
-  }
+  setAttribute(attr, out);
   if (options_.colours == ColourDepth::Mono && (attr & 0x77) == 0) ch = ' ';
   out += GlyphFor(ch, options_.utf8);
   // Past column 80 the terminal's cursor waits at the margin; say unknown.
   column_ = column < kScreenColumns ? column + 1 : -1;
 }
 
+bool Renderer::erasable(uint8_t attribute) const {
+  // An erased cell takes the background only: no reverse, no underline.
+  Pen p = PenFor(attribute, options_.colours);
+  return !p.reverse && !p.underline && (options_.backgroundErase || p.bg.empty());
+}
+
+namespace {
+
+constexpr size_t kRowBytes = kScreenColumns * 2;
+
+size_t CellAt(int row, int column) {
+  return static_cast<size_t>((row - 1) * kScreenColumns + (column - 1)) * 2;
+}
+
+bool SameCell(const uint8_t* a, const uint8_t* b) {
+  return a[0] == b[0] && a[1] == b[1];
+}
+
+// Every cell of the row alike: a blank row, say, which matches any other
+// blank row without being worth moving.
+bool Uniform(const uint8_t* row) {
+  for (size_t at = 2; at < kRowBytes; at += 2)
+    if (!SameCell(row + at, row)) return false;
+  return true;
+}
+
+}  // namespace
+
+void Renderer::clearScreen(const uint8_t* video, std::string& out) {
+  // The clear itself paints the blank that most cells show.
+  std::array<int, 256> blanks{};
+  for (size_t at = 0; at < kVideoBytes; at += 2)
+    if (video[at] == ' ') ++blanks[video[at + 1]];
+  int fill = 0x07;
+  for (int a = 0; a < 256; ++a)
+    if (blanks[static_cast<size_t>(a)] > blanks[static_cast<size_t>(fill)] &&
+        erasable(static_cast<uint8_t>(a)))
+      fill = a;
+  out += SgrFor(static_cast<uint8_t>(fill), options_.colours) + "\x1b[H\x1b[2J";
+  attribute_ = fill;
+  row_ = column_ = 1;
+  for (size_t at = 0; at < kVideoBytes; at += 2) {
+    shown_[at] = ' ';
+    shown_[at + 1] = static_cast<uint8_t>(fill);
+  }
+  valid_ = true;
+}
+
+void Renderer::moveLines(const uint8_t* video, std::string& out) {
+  // Rows that moved up (k > 0) or down (k < 0) by the same count, each of
+  // them shown elsewhere now and needed here.
+  int best = 0, bestCount = 0, first = 0, last = 0;
+  for (int k = 1 - kScreenRows; k < kScreenRows; ++k) {
+    if (k == 0) continue;
+    int count = 0, lo = 0, hi = 0;
+    for (int r = std::max(0, -k); r < kScreenRows && r + k < kScreenRows; ++r) {
+      const uint8_t* want = video + static_cast<size_t>(r) * kRowBytes;
+      const uint8_t* was = shown_.data() + static_cast<size_t>(r + k) * kRowBytes;
+      if (std::memcmp(want, shown_.data() + static_cast<size_t>(r) * kRowBytes, kRowBytes) == 0 ||
+          std::memcmp(want, was, kRowBytes) != 0 || Uniform(want))
+        continue;
+      if (count++ == 0) lo = r;
+      hi = r;
+    }
+    if (count > bestCount) {
+      best = k;
+      bestCount = count;
+      first = lo;
+      last = hi;
+    }
+  }
+  if (bestCount < 2) return;
+  // Deleting lines at one end of the block and inserting as many at the
+  // other moves it and leaves every row outside it where it was.
+  const int n = std::abs(best);
+  int top, bottom;  // the block, rows from 1
+  if (best > 0) {
+    top = first + 1;
+    bottom = last + 1 + n;
+    moveTo(top, 1, out);
+    out += WithCount(n, 'M');
+    moveTo(bottom - n + 1, 1, out);
+    out += WithCount(n, 'L');
+    std::memmove(&shown_[CellAt(top, 1)], &shown_[CellAt(top + n, 1)],
+                 static_cast<size_t>(bottom - top + 1 - n) * kRowBytes);
+    for (size_t at = CellAt(bottom - n + 1, 1); at < CellAt(bottom + 1, 1); at += 2)
+      forget(video, at);
+  } else {
+    top = first + 1 - n;
+    bottom = last + 1;
+    moveTo(bottom - n + 1, 1, out);
+    out += WithCount(n, 'M');
+    moveTo(top, 1, out);
+    out += WithCount(n, 'L');
+    std::memmove(&shown_[CellAt(top + n, 1)], &shown_[CellAt(top, 1)],
+                 static_cast<size_t>(bottom - top + 1 - n) * kRowBytes);
+    for (size_t at = CellAt(top, 1); at < CellAt(top + n, 1); at += 2) forget(video, at);
+  }
+  // Both leave the cursor at the start of its line, where they were sent.
+  column_ = 1;
+}
+
+void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
+  const uint8_t* want = video + CellAt(row, 1);
+  uint8_t* have = shown_.data() + CellAt(row, 1);
+  int first = 0, last = kScreenColumns - 1;
+  while (first < kScreenColumns && SameCell(want + first * 2, have + first * 2)) ++first;
+  while (last > first && SameCell(want + last * 2, have + last * 2)) --last;
+  if (first >= kScreenColumns || last - first < 6) return;
+  auto differing = [&](int from, int to, int shift) {
+    int n = 0;
+    for (int c = from; c < to; ++c) n += !SameCell(want + c * 2, have + (c + shift) * 2);
+    return n;
+  };
+  // What the rest of the row costs as it is, and after inserting or
+  // deleting k characters at its first change (blanks come in at the
+  // right after a delete).
+  const int asIs = differing(first, last + 1, 0);
+  // A delete brings in blanks in the current background: in the row's own
+  // blank where it ends in one.
+  const uint8_t blank = want[kRowBytes - 1];
+  const bool blankIn = want[kRowBytes - 2] == ' ' && erasable(blank);
+  const int blankSgr =
+      !blankIn ? 0
+      : attribute_ < 0
+          ? static_cast<int>(SgrFor(blank, options_.colours).size())
+          : static_cast<int>(
+                SgrChange(static_cast<uint8_t>(attribute_), blank, options_.colours).size());
+  int bestCost = asIs, bestK = 0;
+  for (int k = 1; k <= 8 && first + k < kScreenColumns; ++k) {
+    const int op = k == 1 ? 3 : 4;
+    int insert = op + k + differing(first + k, kScreenColumns, -k);
+    if (insert < bestCost) bestCost = insert, bestK = k;
+    int tail = 0;
+    for (int c = kScreenColumns - k; c < kScreenColumns; ++c)
+      tail += !(blankIn && want[c * 2] == ' ' && want[c * 2 + 1] == blank);
+    int remove = op + differing(first, kScreenColumns - k, k) + tail + blankSgr;
+    if (remove < bestCost) bestCost = remove, bestK = -k;
+  }
+  if (bestK == 0) return;
+  const int k = std::abs(bestK);
+  const size_t kept = static_cast<size_t>(kScreenColumns - first - k) * 2;
+  moveTo(row, first + 1, out);
+  if (bestK > 0) {
+    out += WithCount(k, '@');
+    std::memmove(have + (first + k) * 2, have + first * 2, kept);
+    for (int c = first; c < first + k; ++c) forget(video, CellAt(row, c + 1));
+  } else {
+    if (blankIn) setAttribute(blank, out);
+    out += WithCount(k, 'P');
+    std::memmove(have + first * 2, have + (first + k) * 2, kept);
+    for (int c = kScreenColumns - k; c < kScreenColumns; ++c) {
+      if (blankIn) {
+        have[c * 2] = ' ';
+        have[c * 2 + 1] = blank;
+      } else {
+        forget(video, CellAt(row, c + 1));
+      }
+    }
+  }
+}
+
+void Renderer::drawRow(const uint8_t* video, int r, std::string& out) {
+  const uint8_t* want = video + CellAt(r, 1);
+  uint8_t* have = shown_.data() + CellAt(r, 1);
+  // The blank tail, all one attribute, that a single erase could make.
+  const uint8_t tailAttr = want[kRowBytes - 1];
+  int tail = kScreenColumns;
+  while (tail > 0 && want[(tail - 1) * 2] == ' ' && want[(tail - 1) * 2 + 1] == tailAttr) --tail;
+  const bool canErase = tail < kScreenColumns && erasable(tailAttr);
+  for (int c = 1; c <= kScreenColumns; ++c) {
+    size_t at = static_cast<size_t>(c - 1) * 2;
+    if (SameCell(have + at, want + at)) continue;
+    bool erase = false;
+    if (canErase && c > tail) {
+      int differ = 0;
+      for (int k = c - 1; k < kScreenColumns; ++k) differ += !SameCell(have + k * 2, want + k * 2);
+      erase = differ > 3;
+    }
+    if (row_ == r && column_ >= 1 && column_ < c && c - column_ <= kGap) {
+      for (int g = column_; g < c; ++g) writeCell(video, r, g, out);
+    } else {
+      moveTo(r, c, out);
+    }
+    if (erase) {
+      setAttribute(tailAttr, out);
+      out += "\x1b[K";
+      for (int k = c - 1; k < kScreenColumns; ++k) {
+        have[k * 2] = ' ';
+        have[k * 2 + 1] = tailAttr;
+      }
+      return;
+    }
+    writeCell(video, r, c, out);
+  }
+}
+
 void Renderer::render(const uint8_t* video, int column, int row, uint16_t shape, std::string& out) {
   CursorLook look = LookOfShape(shape);
-  if (!valid_) {
-    out += "\x1b[0m\x1b[H\x1b[2J";
-    row_ = column_ = 1;
-    attribute_ = -1;
-  }
+  const bool known = valid_;
+  if (!valid_) clearScreen(video, out);
   if (look == CursorLook::Hidden && visible_ != 0) {
     out += "\x1b[?25l";
     visible_ = 0;
   }
+  if (known) moveLines(video, out);
   for (int r = 1; r <= kScreenRows; ++r) {
-    for (int c = 1; c <= kScreenColumns; ++c) {
-      size_t at = static_cast<size_t>((r - 1) * kScreenColumns + (c - 1)) * 2;
-      if (valid_ && shown_[at] == video[at] && shown_[at + 1] == video[at + 1]) continue;
-      if (row_ == r && column_ >= 1 && column_ < c && c - column_ <= kGap) {
-        for (int g = column_; g < c; ++g) writeCell(video, r, g, out);
-      } else {
-        moveTo(r, c, out);
-      }
-      writeCell(video, r, c, out);
-    }
+    if (std::memcmp(&shown_[CellAt(r, 1)], video + CellAt(r, 1), kRowBytes) == 0) continue;
+    shiftCells(video, r, out);
+    drawRow(video, r, out);
   }
   std::memcpy(shown_.data(), video, kVideoBytes);
-  valid_ = true;
   if (look == CursorLook::Hidden) return;
   if (look_ != static_cast<int>(look)) {
     out += ShapeSequence(look, options_.cursorStyle);

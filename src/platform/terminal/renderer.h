@@ -27,6 +27,10 @@ struct RenderOptions {
   ColourDepth colours = ColourDepth::Ansi16;
   bool utf8 = true;
   CursorStyle cursorStyle = CursorStyle::Decscusr;
+  // Erasing paints in the current background colour (xterm and most
+  // others); where it does not (screen, tmux) blanks are only erased in the
+  // terminal's own colours.
+  bool backgroundErase = true;
 };
 
 // How a hardware cursor shape looks on a terminal.
@@ -35,6 +39,10 @@ CursorLook LookOfShape(uint16_t shape);
 
 // The SGR sequence that shows an attribute byte.
 std::string SgrFor(uint8_t attribute, ColourDepth colours);
+// The shortest SGR sequence that goes from showing one attribute byte to
+// showing another: only what differs, or a reset and all; empty when both
+// look the same.
+std::string SgrChange(uint8_t from, uint8_t to, ColourDepth colours);
 // What a code page 437 byte is sent as: its glyph in UTF-8, or a plain
 // ASCII stand-in.
 std::string GlyphFor(uint8_t byte, bool utf8);
@@ -55,7 +63,16 @@ class Renderer {
 
  private:
   void moveTo(int row, int column, std::string& out);
+  void setAttribute(uint8_t attribute, std::string& out);
   void writeCell(const uint8_t* video, int row, int column, std::string& out);
+  // Blanks in this attribute can be made by erasing.
+  bool erasable(uint8_t attribute) const;
+  void clearScreen(const uint8_t* video, std::string& out);
+  void moveLines(const uint8_t* video, std::string& out);
+  void shiftCells(const uint8_t* video, int row, std::string& out);
+  void drawRow(const uint8_t* video, int row, std::string& out);
+  // Marks a cell of `shown_` as not known, so that it is sent again.
+  void forget(const uint8_t* video, size_t at) { shown_[at] = static_cast<uint8_t>(video[at] ^ 1); }
 
   RenderOptions options_;
   std::array<uint8_t, kVideoBytes> shown_{};

@@ -211,6 +211,15 @@ SignalNotes TakeSignalNotes() {
   return notes;
 }
 
+void DiscardPendingContinue() {
+  sigset_t cont;
+  sigemptyset(&cont);
+  sigaddset(&cont, SIGCONT);
+  timespec none{};
+  while (::sigtimedwait(&cont, nullptr, &none) == SIGCONT) {
+  }
+}
+
 const sigset_t* WaitSignalMask() {
   return gSignals.installed ? &gSignals.waitMask : nullptr;
 }

@@ -46,6 +46,9 @@ struct SignalNotes {
 // The signals noted since the last call.
 SignalNotes TakeSignalNotes();
 
+// After our own stop: the continue that ended it needs no handling.
+void DiscardPendingContinue();
+
 // The signal mask for a wait: the noted signals get through only there.
 const sigset_t* WaitSignalMask();
 

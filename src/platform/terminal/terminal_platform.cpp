@@ -3,20 +3,20 @@
 #include "platform/terminal/terminal_platform.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/dos_codes.h"
@@ -55,12 +55,16 @@ bool MonochromeTerm(const std::string& term) {
   return ends("-mono") || ends("-m");
 }
 
+// The character set that the locale in force names (LC_ALL, else LC_CTYPE,
+// else LANG). Read from the name: loading the locale costs start-up time,
+// and the terminal's character set does not depend on whether the locale's
+// own files are installed.
 bool LocaleIsUtf8() {
-  std::string before = std::setlocale(LC_CTYPE, nullptr);
-  std::setlocale(LC_CTYPE, "");
-  bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  std::setlocale(LC_CTYPE, before.c_str());
-  return utf8;
+  std::string name = Env("LC_ALL");
+  if (name.empty()) name = Env("LC_CTYPE");
+  if (name.empty()) name = Env("LANG");
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos;
 }
 
 int EscDelayFromEnvironment() {
@@ -68,28 +72,6 @@ int EscDelayFromEnvironment() {
   if (v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != std::string::npos)
     return 50;
   return std::min(std::atoi(v.c_str()), 10000);
-}
-
-// Pasted text as code page 437 bytes: the pictures of the control bytes are
-// taken back, characters without a byte left out.
-std::string PasteBytes(const std::string& utf8) {
-  std::string out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    size_t need = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    char32_t code = need == 1 ? c : c & (0x3F >> (need - 1));
-    bool valid = need == 1 ? c < 0x80 : i + need <= utf8.size();
-    for (size_t k = 1; valid && k < need; ++k) {
-      unsigned char d = static_cast<unsigned char>(utf8[i + k]);
-      if ((d & 0xC0) != 0x80) valid = false;
-      code = (code << 6) | (d & 0x3F);
-    }
-    i += valid ? need : 1;
-    if (!valid) continue;
-    if (auto byte = UnicodeToCp437(code, true)) out += static_cast<char>(*byte);
-  }
-  return out;
 }
 
 int MillisecondsUntil(std::chrono::steady_clock::time_point t) {
@@ -136,6 +118,8 @@ bool TerminalPlatform::open() {
     renderOptions_.colours = ColourDepth::Ansi16;
   }
   renderOptions_.cursorStyle = modes_.cursorStyle;
+  // screen and tmux erase in the default colours, not the current ones.
+  renderOptions_.backgroundErase = !StartsWith(term, "screen") && !StartsWith(term, "tmux");
   renderer_.setOptions(renderOptions_);
 
   escDelayMs_ = EscDelayFromEnvironment();
@@ -170,6 +154,9 @@ void TerminalPlatform::takeTerminal() {
   armRestore();
   tty_.write(EntrySequence(modes_) + KeyboardProtocolSequence(modes_));
   renderer_.invalidate();
+  // Start-up asks for waiting keys before its first screen is ready; that
+  // half-built screen is not worth sending.
+  lastFlush_ = Clock::now();
   taken_ = true;
   released_ = false;
 }
@@ -182,10 +169,15 @@ void TerminalPlatform::giveBackTerminal() {
 
 void TerminalPlatform::probeKeyboard() {
   tty_.write(kProbeSequence);
-  auto until = Clock::now() + kProbeTimeout;
-  while (!probeDone_ && Clock::now() < until) {
+  probeUntil_ = Clock::now() + kProbeTimeout;
+  probing_ = true;
+}
+
+void TerminalPlatform::finishProbe() {
+  probing_ = false;
+  while (!probeDone_ && Clock::now() < probeUntil_) {
     pollfd p{tty_.in(), POLLIN, 0};
-    if (::poll(&p, 1, MillisecondsUntil(until)) <= 0) continue;
+    if (::poll(&p, 1, MillisecondsUntil(probeUntil_)) <= 0) continue;
     uint8_t buffer[512];
     ssize_t n = tty_.read(buffer, sizeof buffer);
     if (n < 0) break;
@@ -294,22 +286,10 @@ void TerminalPlatform::drainEvents() {
       case InputEvent::Kind::Refused:
         tty_.write("\a");
         break;
-      case InputEvent::Kind::Paste: {
-        // Pasted text arrives as typed: each line end as Enter.
-        std::string bytes = PasteBytes(e.text);
-        for (size_t i = 0; i < bytes.size(); ++i) {
-          uint8_t b = static_cast<uint8_t>(bytes[i]);
-          if (b == '\r' || b == '\n') {
-            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            keys_.push_back({0x0D, 0x1C});
-          } else if (b == '\t') {
-            keys_.push_back({0x09, 0x0F});
-          } else {
-            keys_.push_back({b, 0});
-          }
-        }
+      case InputEvent::Kind::Paste:
+        keys_.push_back(kPasteKey);
+        pastes_.push_back(PastedBytes(e.text));
         break;
-      }
       case InputEvent::Kind::Dropped:
       case InputEvent::Kind::Reply:
         break;
@@ -326,6 +306,7 @@ void TerminalPlatform::handleSignals() {
     // with the terminal given back, and take it again after.
     giveBackTerminal();
     ::raise(SIGSTOP);
+    DiscardPendingContinue();
     takeTerminal();
     notes.resized = true;
   } else if (notes.continued && active) {
@@ -429,16 +410,38 @@ bool TerminalPlatform::waitForKey(int milliseconds) {
   pump(0);
   if (!keys_.empty() && !tooSmall_) return true;
   flush(true);
+  if (probing_) finishProbe();
   pump(milliseconds);
   return !keys_.empty() && !tooSmall_;
 }
 
 BiosKey TerminalPlatform::readKey() {
+  if (probing_) finishProbe();
   while (keys_.empty() || (tooSmall_ && !keyCheck_)) waitForKey(1000);
   BiosKey key = keys_.front();
   keys_.pop_front();
+  if (key == kPasteKey) {
+    paste_.clear();
+    if (!pastes_.empty()) {
+      paste_ = std::move(pastes_.front());
+      pastes_.pop_front();
+    }
+  }
   lastKeyTaken_ = Clock::now();
   return key;
+}
+
+std::string TerminalPlatform::takePaste() {
+  return std::exchange(paste_, std::string());
+}
+
+bool TerminalPlatform::takeWaitingKey(BiosKey key) {
+  if (key == kPasteKey) return false;  // its text goes with it
+  pump(0);
+  auto it = std::find(keys_.begin(), keys_.end(), key);
+  if (it == keys_.end()) return false;
+  keys_.erase(it);
+  return true;
 }
 
 void TerminalPlatform::tone(uint16_t hertz, uint16_t) {
@@ -489,7 +492,7 @@ int TerminalPlatform::execute(const std::string& program) {
   pid_t child = ::fork();
   if (child == 0) {
     ResetSignalsForChild();
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     int error = errno;
     ssize_t ignored = ::write(report[1], &error, sizeof error);
     (void)ignored;

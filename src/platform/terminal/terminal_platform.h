@@ -38,6 +38,8 @@ class TerminalPlatform : public PosixPlatform {
   bool keyWaiting() override;
   bool waitForKey(int milliseconds) override;
   BiosKey readKey() override;
+  bool takeWaitingKey(BiosKey key) override;
+  std::string takePaste() override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override;
   void releaseConsole() override;
@@ -53,6 +55,11 @@ class TerminalPlatform : public PosixPlatform {
   // Every input event in order, also those that give no key, kept while
   // `on`; the editor's keys are not delivered meanwhile.
   void setKeyCheck(bool on);
+  // Waits for the terminal's answer to the keyboard probe, so that the
+  // protocol in force is known.
+  void settleKeyboard() {
+    if (probing_) finishProbe();
+  }
   // Waits up to `milliseconds` for the next event of the key check.
   bool nextCheckedEvent(InputEvent& event, int milliseconds);
   // Queues a key as if typed, so that the editor's own key read sees it.
@@ -69,7 +76,10 @@ class TerminalPlatform : public PosixPlatform {
 
   void takeTerminal();
   void giveBackTerminal();
+  // Asks the terminal which keyboard protocol it knows; the answer is
+  // awaited only when the first screen has been sent.
   void probeKeyboard();
+  void finishProbe();
   void applyKeyboardProtocol();
   void armRestore();
   // Reads and decodes input for up to `milliseconds` or until a key is
@@ -93,6 +103,8 @@ class TerminalPlatform : public PosixPlatform {
   Renderer renderer_;
   KeyStream stream_;
   std::deque<BiosKey> keys_;
+  std::deque<std::string> pastes_;  // the texts of the paste keys waiting
+  std::string paste_;               // the text of the paste key read last
   std::deque<InputEvent> checked_;
   bool keyCheck_ = false;
   bool linuxConsole_ = false;
@@ -103,6 +115,8 @@ class TerminalPlatform : public PosixPlatform {
   int rows_ = 25;
   int escDelayMs_ = 50;
   bool probeDone_ = false;
+  bool probing_ = false;
+  Clock::time_point probeUntil_{};
   bool kittyAnswered_ = false;
   Clock::time_point lastByte_{};
   Clock::time_point lastFlush_{};

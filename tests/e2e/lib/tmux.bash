@@ -1,4 +1,4 @@
-# Helpers of the end-to-end tests: a private tmux server with a plain shell
+# Shared by the end-to-end tests: a private tmux server with a plain shell
 # in an 80 x 25 pane, keys sent to it and its screen read back.
 # At the top of a test:  . "$(dirname "$0")/lib/tmux.bash" "$@"
 # $1 is the qz binary. Without tmux the test is skipped (exit 77).
@@ -6,15 +6,17 @@
 QZ=$(realpath "${1:?usage: $0 path/to/qz}")
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 
-E2E_SOCKET="qz-e2e-$$"
 E2E_DIR=$(mktemp -d)
+# The server's socket lives in the test's own directory, so nothing is left
+# behind in tmux's shared socket folder.
+E2E_SOCKET="$E2E_DIR/tmux.sock"
 e2e_cleanup() {
-  tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
+  tmux -S "$E2E_SOCKET" kill-server >/dev/null 2>&1
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
 
-t() { tmux -L "$E2E_SOCKET" "$@"; }
+t() { tmux -S "$E2E_SOCKET" "$@"; }
 
 screen() { t capture-pane -p -t e2e; }
 # Row N (1 to 25) of the pane, as text.
@@ -30,12 +32,13 @@ fail() {
   exit 1
 }
 
-# start_shell [tmux config lines]: the pane runs bash in $E2E_DIR with a
-# generous Esc delay for qz, 16 colours and a UTF-8 locale.
+# start_shell [TMUX_CONFIG_LINE...]: the pane runs bash in $E2E_DIR with a
+# generous Esc delay for qz, 16 colours, a UTF-8 locale and /bin/sh as the
+# shell that F10 starts.
 start_shell() {
-  printf 'set -g status off\n%s\n' "$*" >"$E2E_DIR/tmux.conf"
+  { echo 'set -g status off'; printf '%s\n' "$@"; } >"$E2E_DIR/tmux.conf"
   t -f "$E2E_DIR/tmux.conf" new-session -d -x 80 -y 25 -s e2e -c "$E2E_DIR" \
-    "env -u NO_COLOR -u COLORTERM -u TMUX LANG=C.UTF-8 QZ_ESCDELAY=300 PS1='$ ' bash --norc --noprofile -i"
+    "env -u NO_COLOR -u COLORTERM -u TMUX LANG=C.UTF-8 QZ_ESCDELAY=300 SHELL=/bin/sh PS1='$ ' bash --norc --noprofile -i"
   wait_for '^\$'
 }
 
@@ -47,6 +50,16 @@ wait_for() {
     sleep 0.05
   done
   fail "no row matches /$pattern/ after ${limit}s"
+}
+
+# wait_gone PATTERN [SECONDS]: until no row of the pane matches.
+wait_gone() {
+  local i
+  for ((i = 0; i < ${2:-5} * 20; i++)); do
+    screen | grep -Eq -- "$1" || return 0
+    sleep 0.05
+  done
+  fail "a row still matches /$1/ after ${2:-5}s"
 }
 
 # wait_flag FORMAT VALUE [SECONDS]: until tmux's #{FORMAT} of the pane is VALUE.
@@ -65,8 +78,9 @@ type_line() { t send-keys -t e2e -l "$1"; t send-keys -t e2e Enter; }
 # start_qz [ARGS]: runs qz from the shell, which prints its exit code after;
 # returns once qz has taken the alternate screen. qz runs under a plain sh,
 # so that the interactive shell's job control does not see it stop.
+# QZ_ENV may hold NAME=value words for qz's environment.
 start_qz() {
-  type_line "stty -g >stty.before; sh -c '$QZ $*; code=\$?; exit \$code'; echo qz-exit=\$?; stty -g >stty.after"
+  type_line "stty -g >stty.before; sh -c 'env ${QZ_ENV:-} $QZ $*; code=\$?; exit \$code'; echo qz-exit=\$?; stty -g >stty.after"
   wait_flag alternate_on 1
 }
 

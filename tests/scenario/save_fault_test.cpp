@@ -1,0 +1,423 @@
+// Saves that fail: whatever goes wrong, the right message is shown, the
+// window stays changed with its text in memory, the file on disk is as it
+// was (or its old bytes are the backup), and no temporary file is left.
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "console/errors.h"
+#include "files/save.h"
+#include "platform/dos_codes.h"
+#include "support/scenario.h"
+
+namespace qz::test {
+namespace {
+
+const std::string kOld(30001, 'o');
+const std::string kNew(40001, 'n');
+
+// Names of temporary files of ours left in a directory.
+std::vector<std::string> TempFiles(const std::string& dir) {
+  std::vector<std::string> found;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (dirent* e = ::readdir(d))
+      if (std::string(e->d_name).rfind(".qz-", 0) == 0) found.push_back(e->d_name);
+    ::closedir(d);
+  }
+  return found;
+}
+
+// What a file holds, in a word, so that a failure reads well.
+std::string Contents(Scenario& s, const std::string& name) {
+  if (!s.Exists(name)) return "missing";
+  std::string bytes = s.ReadFile(name);
+  if (bytes == kOld) return "old";
+  if (bytes == kNew + "\x1A") return "new";
+  if (bytes == "older backup") return "older backup";
+  return std::to_string(bytes.size()) + " other bytes";
+}
+
+bool IsLink(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// A started editor with window 1 holding kNew, changed, under `name`.
+void Prepare(Scenario& s, const std::string& name, bool backup) {
+  if (s.Win().text == nullptr) s.Start();
+  s.SetText(kNew);
+  s.Win().fileName = name[0] == '/' ? name : s.Path(name);
+  s.Win().changed = true;
+  s.ed.settings.makeBackup = backup;
+}
+
+// Saves window 1; an error report is answered with Esc.
+void Save(Scenario& s) {
+  s.platform.pushKey("Esc");
+  SaveWindow(s.ed, 1);
+}
+
+// What must hold after a save that failed with `message`.
+void ExpectFailedSafely(Scenario& s, const std::string& message, const std::string& file) {
+  EXPECT_EQ(ErrorMessage(s.ed, 17), message);
+  EXPECT_TRUE(s.Win().changed);
+  EXPECT_TRUE(s.Text() == kNew);
+  EXPECT_EQ(Contents(s, file), "old");
+  EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{});
+}
+
+struct Fault {
+  FileOp op;
+  int error;
+  int skip;
+};
+
+struct InjectedCase {
+  const char* label;
+  std::vector<Fault> faults;
+  const char* message;
+};
+
+class InjectedFaultTest : public ::testing::TestWithParam<InjectedCase> {};
+
+TEST_P(InjectedFaultTest, LeavesTheFileAndItsBackupAsTheyWere) {
+  Scenario s;
+  s.WriteFile("f.txt", kOld);
+  s.WriteFile("f.BAK", "older backup");
+  Prepare(s, "f.txt", true);
+  for (const Fault& f : GetParam().faults) s.platform.failFileOp(f.op, f.error, f.skip);
+  Save(s);
+  ExpectFailedSafely(s, GetParam().message, "f.txt");
+  EXPECT_EQ(s.ReadFile("f.BAK"), "older backup");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, InjectedFaultTest,
+    ::testing::Values(
+        // Out of room for the new file beside the old, and for the growth in place.
+        InjectedCase{"disk_full_part_way",
+                     {{FileOp::Write, ENOSPC, 1}, {FileOp::Allocate, ENOSPC, 0}},
+                     "Disk write error"},
+        InjectedCase{"quota",
+                     {{FileOp::Write, EDQUOT, 0}, {FileOp::Allocate, EDQUOT, 0}},
+                     "Disk write error"},
+        InjectedCase{"file_size_limit", {{FileOp::Write, EFBIG, 2}}, "Disk write error"},
+        InjectedCase{"fsync_io_error", {{FileOp::Sync, EIO, 0}}, "Device write fault"},
+        InjectedCase{"close_io_error", {{FileOp::Close, EIO, 0}}, "Device write fault"},
+        InjectedCase{"rename_io_error", {{FileOp::Rename, EIO, 0}}, "Device write fault"},
+        InjectedCase{"backup_rename_error", {{FileOp::Rename, EIO, 1}}, "Device write fault"},
+        InjectedCase{"link_io_error", {{FileOp::Link, EIO, 0}}, "Device write fault"},
+        InjectedCase{"not_writable", {{FileOp::Probe, EACCES, 0}}, "File acces denied"},
+        InjectedCase{
+            "read_only_file_system", {{FileOp::Probe, EROFS, 0}}, "Disk is write-protected"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST(InjectedFaultTest, TheReportIsOnRow25UntilEsc) {
+  Scenario s;
+  s.WriteFile("f.txt", kOld);
+  Prepare(s, "f.txt", false);
+  s.platform.failFileOp(FileOp::Sync, EIO);
+  s.Keys({"F2"});
+  s.Run();
+  EXPECT_EQ(s.RowTrimmed(25), "Device write fault (press Esc)");
+  EXPECT_EQ(Contents(s, "f.txt"), "old");
+}
+
+TEST(InjectedFaultTest, RoomForTheGrowthInPlaceStillSaves) {
+  Scenario s;
+  s.WriteFile("f.txt", kOld);
+  Prepare(s, "f.txt", false);
+  s.platform.failFileOp(FileOp::Write, ENOSPC, 1);
+  Save(s);
+  EXPECT_FALSE(s.Win().changed);
+  EXPECT_EQ(Contents(s, "f.txt"), "new");
+  EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{});
+}
+
+// --- Faults of the real file system -----------------------------------------
+
+struct RealCase {
+  const char* label;
+  const char* name;
+  const char* message;
+};
+
+class RealFaultTest : public ::testing::TestWithParam<RealCase> {};
+
+TEST_P(RealFaultTest, IsReportedAndChangesNothing) {
+  Scenario s;
+  ::mkdir(s.Path("dir.txt").c_str(), 0755);
+  s.WriteFile("notdir", "a file");
+  s.WriteFile("ro.txt", kOld);
+  ::chmod(s.Path("ro.txt").c_str(), 0444);
+  ::symlink("loop.txt", s.Path("loop.txt").c_str());
+  for (bool backup : {false, true}) {
+    Prepare(s, GetParam().name, backup);
+    Save(s);
+    EXPECT_EQ(ErrorMessage(s.ed, 17), GetParam().message) << "backup " << backup;
+    EXPECT_TRUE(s.Win().changed);
+    EXPECT_TRUE(s.Text() == kNew);
+    EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{});
+  }
+  EXPECT_EQ(Contents(s, "ro.txt"), "old");
+  EXPECT_FALSE(s.Exists("ro.BAK"));
+  struct stat st;
+  EXPECT_TRUE(::stat(s.Path("dir.txt").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RealFaultTest,
+    ::testing::Values(RealCase{"missing_directory", "nodir/f.txt", "Path not found"},
+                      RealCase{"file_as_directory", "notdir/f.txt", "Path not found"},
+                      RealCase{"directory_at_the_name", "dir.txt", "File acces denied"},
+                      RealCase{"read_only_file", "ro.txt", "File acces denied"},
+                      RealCase{"link_loop", "loop.txt", "Path not found"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST(RealFaultTest, AFullDeviceThroughALinkIsADiskWriteError) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  Scenario s;
+  ::symlink("/dev/full", s.Path("full.txt").c_str());
+  Prepare(s, "full.txt", true);
+  Save(s);
+  EXPECT_EQ(ErrorMessage(s.ed, 17), "Disk write error");
+  EXPECT_TRUE(s.Win().changed);
+  EXPECT_TRUE(IsLink(s.Path("full.txt")));
+  EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{});
+}
+
+TEST(RealFaultTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheEditor) {
+  struct rlimit old;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  Scenario s;
+  Prepare(s, "big.txt", false);
+  struct rlimit small = old;
+  small.rlim_cur = 16384;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Save(s);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(ErrorMessage(s.ed, 17), "Disk write error");
+  EXPECT_FALSE(s.Exists("big.txt"));
+  EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{});
+}
+
+// A directory whose entries cannot change: chattr +i for root, whom mode
+// bits do not stop, mode 0555 for anyone else.
+class ReadOnlyDirectory {
+ public:
+  explicit ReadOnlyDirectory(const std::string& dir) : dir_(dir) {
+    if (::geteuid() != 0) {
+      ok_ = ::chmod(dir.c_str(), 0555) == 0;
+      return;
+    }
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      ok_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  ~ReadOnlyDirectory() {
+    if (!ok_) return;
+    if (::geteuid() != 0) {
+      ::chmod(dir_.c_str(), 0755);
+      return;
+    }
+    int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  std::string dir_;
+  bool ok_ = false;
+};
+
+TEST(RealFaultTest, AReadOnlyDirectoryStillTakesTheFileInPlaceButNoBackup) {
+  Scenario s;
+  ::mkdir(s.Path("d").c_str(), 0755);
+  s.WriteFile("d/f.txt", kOld);
+  ReadOnlyDirectory guard(s.Path("d"));
+  if (!guard.ok()) GTEST_SKIP() << "cannot make a read-only directory here";
+  // With a backup to make, the save stops before any byte changes.
+  Prepare(s, "d/f.txt", true);
+  Save(s);
+  EXPECT_EQ(ErrorMessage(s.ed, 17), "File acces denied");
+  EXPECT_TRUE(s.Win().changed);
+  EXPECT_EQ(Contents(s, "d/f.txt"), "old");
+  EXPECT_FALSE(s.Exists("d/f.BAK"));
+  // A new file cannot be made there.
+  s.Win().fileName = s.Path("d/new.txt");
+  Save(s);
+  EXPECT_EQ(ErrorMessage(s.ed, 17), "File acces denied");
+  EXPECT_FALSE(s.Exists("d/new.txt"));
+  // Without a backup the old file takes the new bytes.
+  s.Win().fileName = s.Path("d/f.txt");
+  s.ed.settings.makeBackup = false;
+  Save(s);
+  EXPECT_FALSE(s.Win().changed);
+  EXPECT_EQ(Contents(s, "d/f.txt"), "new");
+  EXPECT_EQ(TempFiles(s.Path("d")), std::vector<std::string>{});
+}
+
+// Mounts of this process's own, gone with it: false where that is not
+// allowed (no root, no mount namespaces).
+bool PrivateMounts() {
+  if (::unshare(CLONE_NEWNS) != 0) return false;
+  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Unmounts on every way out of a test.
+struct Mounted {
+  std::string at;
+  ~Mounted() {
+    if (!at.empty()) ::umount2(at.c_str(), MNT_DETACH);
+  }
+};
+
+TEST(MountedFaultTest, ADiskFullDuringTheWriteKeepsTheOldFile) {
+  Scenario s;
+  std::string small = s.Path("small");
+  ::mkdir(small.c_str(), 0755);
+  if (!PrivateMounts() || ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs here";
+  Mounted guard{small};
+  s.WriteFile("small/f.txt", kOld);
+  s.WriteFile("small/f.BAK", "older backup");
+  Prepare(s, "small/f.txt", true);
+  Save(s);
+  EXPECT_EQ(ErrorMessage(s.ed, 17), "Disk write error");
+  EXPECT_TRUE(s.Win().changed);
+  EXPECT_EQ(Contents(s, "small/f.txt"), "old");
+  EXPECT_EQ(s.ReadFile("small/f.BAK"), "older backup");
+  EXPECT_EQ(TempFiles(small), std::vector<std::string>{});
+  // Without a backup there is room to write the file in place.
+  s.ed.settings.makeBackup = false;
+  Save(s);
+  EXPECT_FALSE(s.Win().changed);
+  EXPECT_EQ(Contents(s, "small/f.txt"), "new");
+  EXPECT_EQ(TempFiles(small), std::vector<std::string>{});
+}
+
+TEST(MountedFaultTest, AReadOnlyFileSystemIsWriteProtected) {
+  Scenario s;
+  std::string ro = s.Path("ro");
+  ::mkdir(ro.c_str(), 0755);
+  s.WriteFile("ro/f.txt", kOld);
+  if (!PrivateMounts() || ::mount(ro.c_str(), ro.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "cannot bind-mount here";
+  Mounted guard{ro};
+  if (::mount(nullptr, ro.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+    GTEST_SKIP() << "cannot remount read-only here";
+  for (const char* name : {"ro/f.txt", "ro/new.txt"}) {
+    Prepare(s, name, true);
+    Save(s);
+    EXPECT_EQ(ErrorMessage(s.ed, 17), "Disk is write-protected") << name;
+    EXPECT_TRUE(s.Win().changed);
+  }
+  EXPECT_EQ(Contents(s, "ro/f.txt"), "old");
+  EXPECT_FALSE(s.Exists("ro/new.txt"));
+  EXPECT_FALSE(s.Exists("ro/f.BAK"));
+}
+
+// --- Every file operation of a save failing in turn -------------------------
+
+struct Layout {
+  const char* label;
+  bool exists;    // f.txt is there before the save
+  bool backup;    // makeBackup, with an older f.BAK there
+  bool hardLink;  // g.txt is a second name of f.txt
+  bool symlink;   // the window names link.txt, which points to f.txt
+};
+
+// Sets up the layout and a window ready to save it.
+void SetUpLayout(Scenario& s, const Layout& l) {
+  if (l.exists) s.WriteFile("f.txt", kOld);
+  if (l.backup) s.WriteFile("f.BAK", "older backup");
+  if (l.hardLink) ::link(s.Path("f.txt").c_str(), s.Path("g.txt").c_str());
+  if (l.symlink) ::symlink("f.txt", s.Path("link.txt").c_str());
+  Prepare(s, l.symlink ? "link.txt" : "f.txt", l.backup);
+}
+
+class EveryOperationFailsTest : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(EveryOperationFailsTest, TheFileIsEitherOldOrNewAndTheWindowSaysWhich) {
+  const Layout& l = GetParam();
+  size_t operations;
+  {
+    Scenario s;
+    SetUpLayout(s, l);
+    size_t before = s.platform.fileOps().size();
+    Save(s);
+    ASSERT_FALSE(s.Win().changed);
+    operations = s.platform.fileOps().size() - before;
+  }
+  const std::string before = l.exists ? "old" : "missing";
+  for (size_t n = 0; n < operations; ++n) {
+    for (int error : {ENOSPC, EIO, EACCES, EPERM}) {
+      for (bool persistent : {false, true}) {
+        Scenario s;
+        SetUpLayout(s, l);
+        size_t start = s.platform.fileOps().size();
+        s.platform.failFileOpsFrom(static_cast<int>(n), error, persistent);
+        Save(s);
+        const auto& ops = s.platform.fileOps();
+        FileOp failed = start + n < ops.size() ? ops[start + n] : FileOp::Open;
+        std::string where = "operation " + std::to_string(n) + " (kind " +
+                            std::to_string(static_cast<int>(failed)) + ") errno " +
+                            std::to_string(error) + (persistent ? " from then on" : " once");
+        std::string disk = Contents(s, "f.txt");
+        EXPECT_TRUE(s.Text() == kNew) << where;
+        EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{}) << where;
+        if (l.hardLink) {
+          EXPECT_EQ(Contents(s, "g.txt"), disk) << where;
+        }
+        if (l.symlink) {
+          EXPECT_TRUE(IsLink(s.Path("link.txt"))) << where;
+        }
+        if (!s.Win().changed) {
+          EXPECT_EQ(disk, "new") << where;
+          if (l.backup) {
+            EXPECT_EQ(Contents(s, "f.BAK"), "old") << where;
+          }
+          continue;
+        }
+        EXPECT_EQ(s.ed.lastIoResult, DosCodeForFileErrno(error)) << where;
+        // Syncing the directory comes after the rename: the new file is
+        // there, but the save is still reported as failed.
+        EXPECT_EQ(disk, failed == FileOp::SyncDir ? "new" : before) << where;
+        if (l.backup) {
+          std::string bak = Contents(s, "f.BAK");
+          EXPECT_TRUE(bak == "older backup" || bak == "old") << where << ": backup " << bak;
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, EveryOperationFailsTest,
+                         ::testing::Values(Layout{"new_file", false, false, false, false},
+                                           Layout{"replace", true, false, false, false},
+                                           Layout{"replace_with_backup", true, true, false, false},
+                                           Layout{"hard_link_with_backup", true, true, true, false},
+                                           Layout{"symlink_with_backup", true, true, false, true}),
+                         [](const auto& info) { return info.param.label; });
+
+}  // namespace
+}  // namespace qz::test

@@ -1,0 +1,386 @@
+// The renderer's output carried out on a model terminal: after every render
+// the model shows exactly what video memory holds, however the screen
+// changed (rows moved up or down, characters inserted or deleted, blank
+// tails, colours), with and without background-colour erase. And the
+// changes an editor makes most are sent in few bytes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/terminal/renderer.h"
+
+namespace qz::test {
+namespace {
+
+// What a terminal cell shows: the glyph and the SGR state it was drawn in.
+struct Pen {
+  std::string fg, bg;
+  bool bold = false, underline = false, blink = false, reverse = false;
+};
+
+struct Cell {
+  std::string glyph = " ";
+  Pen pen;
+};
+
+// Enough of a terminal to carry out what the renderer sends, autowrap off.
+class ModelTerminal {
+ public:
+  explicit ModelTerminal(bool backgroundErase) : bce_(backgroundErase) {}
+
+  void Apply(const std::string& bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+      if (bytes[i] == '\x1b') {
+        ASSERT_LT(i + 1, bytes.size());
+        ASSERT_EQ(bytes[i + 1], '[') << "unexpected escape at " << i;
+        size_t j = i + 2;
+        while (j < bytes.size() && !(bytes[j] >= '@' && bytes[j] <= '~')) ++j;
+        ASSERT_LT(j, bytes.size()) << "unfinished sequence";
+        Csi(bytes.substr(i + 2, j - i - 2), bytes[j]);
+        i = j + 1;
+        continue;
+      }
+      size_t n = 1;
+      unsigned char c = static_cast<unsigned char>(bytes[i]);
+      if (c >= 0xF0)
+        n = 4;
+      else if (c >= 0xE0)
+        n = 3;
+      else if (c >= 0xC0)
+        n = 2;
+      ASSERT_GE(c, 0x20) << "control byte " << int(c);
+      cells_[row_][col_] = {bytes.substr(i, n), pen_};
+      if (col_ < kScreenColumns - 1) ++col_;
+      i += n;
+    }
+  }
+
+  // The pen this SGR sequence sets from a reset one.
+  static Pen PenOf(const std::string& sgr) {
+    Pen pen;
+    ApplySgr(pen, Params(sgr.substr(2, sgr.size() - 3)));
+    return pen;
+  }
+
+  const Cell& At(int row, int col) const { return cells_[row][col]; }
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+
+ private:
+  static std::vector<int> Params(const std::string& s) {
+    std::vector<int> out;
+    int v = -1;
+    for (char ch : s) {
+      if (ch == ';') {
+        out.push_back(v);
+        v = -1;
+      } else if (ch >= '0' && ch <= '9') {
+        v = (v < 0 ? 0 : v * 10) + (ch - '0');
+      }
+    }
+    out.push_back(v);
+    return out;
+  }
+
+  Cell Blank() const {
+    Cell c;
+    if (bce_) c.pen.bg = pen_.bg;
+    return c;
+  }
+
+  void Csi(const std::string& body, char final) {
+    if (!body.empty() && body[0] == '?') return;                      // modes, cursor on and off
+    if (final == 'q' && body.find(' ') != std::string::npos) return;  // cursor shape
+    std::vector<int> p = Params(body);
+    auto arg = [&](size_t i) { return i < p.size() && p[i] > 0 ? p[i] : 1; };
+    auto& row = cells_[row_];
+    switch (final) {
+      case 'H':
+        row_ = arg(0) - 1;
+        col_ = arg(1) - 1;
+        break;
+      case 'J':
+        ASSERT_EQ(p[0], 2);
+        for (auto& r : cells_) r.fill(Blank());
+        break;
+      case 'K':
+        ASSERT_LE(p[0], 0);
+        for (int c = col_; c < kScreenColumns; ++c) row[c] = Blank();
+        break;
+      case '@':
+        for (int c = kScreenColumns - 1; c >= col_; --c)
+          row[c] = c - arg(0) >= col_ ? row[c - arg(0)] : Blank();
+        break;
+      case 'P':
+        for (int c = col_; c < kScreenColumns; ++c)
+          row[c] = c + arg(0) < kScreenColumns ? row[c + arg(0)] : Blank();
+        break;
+      case 'L':
+        for (int r = kScreenRows - 1; r >= row_; --r)
+          cells_[r] = r - arg(0) >= row_ ? cells_[r - arg(0)] : BlankRow();
+        col_ = 0;
+        break;
+      case 'M':
+        for (int r = row_; r < kScreenRows; ++r)
+          cells_[r] = r + arg(0) < kScreenRows ? cells_[r + arg(0)] : BlankRow();
+        col_ = 0;
+        break;
+      case 'm':
+        ApplySgr(pen_, p);
+        break;
+      default:
+        FAIL() << "unexpected sequence ending in " << final;
+    }
+  }
+
+  std::array<Cell, kScreenColumns> BlankRow() const {
+    std::array<Cell, kScreenColumns> r;
+    r.fill(Blank());
+    return r;
+  }
+
+  static void ApplySgr(Pen& pen_, const std::vector<int>& p) {
+    for (size_t i = 0; i < p.size(); ++i) {
+      int v = p[i] < 0 ? 0 : p[i];
+      if (v == 0) pen_ = Pen{};
+      if (v == 1) pen_.bold = true;
+      if (v == 4) pen_.underline = true;
+      if (v == 5) pen_.blink = true;
+      if (v == 7) pen_.reverse = true;
+      if (v == 22) pen_.bold = false;
+      if (v == 24) pen_.underline = false;
+      if (v == 25) pen_.blink = false;
+      if (v == 27) pen_.reverse = false;
+      if (v == 39) pen_.fg.clear();
+      if (v == 49) pen_.bg.clear();
+      if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) pen_.fg = std::to_string(v);
+      if (v >= 40 && v <= 47) pen_.bg = std::to_string(v);
+      if ((v == 38 || v == 48) && i + 4 < p.size() && p[i + 1] == 2) {
+        std::string rgb = std::to_string(p[i + 2]) + "," + std::to_string(p[i + 3]) + "," +
+                          std::to_string(p[i + 4]);
+        (v == 38 ? pen_.fg : pen_.bg) = rgb;
+        i += 4;
+      }
+    }
+  }
+
+  bool bce_;
+  std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_;
+  Pen pen_;
+  int row_ = 0, col_ = 0;
+};
+
+// Whether the model's cell looks like the video cell: the glyph, and the
+// colours and marks that show on it (on a blank only the background, or
+// the foreground when reversed, and the underline).
+bool LooksLike(const Cell& cell, uint8_t ch, uint8_t attr, const RenderOptions& o) {
+  std::string glyph = GlyphFor(ch, o.utf8);
+  if (o.colours == ColourDepth::Mono && (attr & 0x77) == 0) glyph = " ";
+  const Pen want = ModelTerminal::PenOf(SgrFor(attr, o.colours));
+  const Pen& got = cell.pen;
+  if (cell.glyph != glyph) return false;
+  if (glyph == " ") {
+    auto back = [](const Pen& p) { return p.reverse ? "r" + p.fg : p.bg; };
+    return back(got) == back(want) && got.underline == want.underline;
+  }
+  return got.fg == want.fg && got.bg == want.bg && got.bold == want.bold &&
+         got.underline == want.underline && got.blink == want.blink && got.reverse == want.reverse;
+}
+
+class Screen {
+ public:
+  explicit Screen(uint8_t attr) {
+    for (size_t i = 0; i < v.size(); i += 2) {
+      v[i] = ' ';
+      v[i + 1] = attr;
+    }
+  }
+  uint8_t* Cell(int row, int col) { return &v[static_cast<size_t>(row * 80 + col) * 2]; }
+  void Text(int row, int col, const std::string& s, uint8_t attr) {
+    for (size_t k = 0; k < s.size() && col + static_cast<int>(k) < 80; ++k) {
+      Cell(row, col + static_cast<int>(k))[0] = static_cast<uint8_t>(s[k]);
+      Cell(row, col + static_cast<int>(k))[1] = attr;
+    }
+  }
+  std::array<uint8_t, kVideoBytes> v{};
+};
+
+void ExpectShows(const ModelTerminal& t, Screen& s, const RenderOptions& o, int col, int row,
+                 const std::string& what) {
+  for (int r = 0; r < kScreenRows; ++r)
+    for (int c = 0; c < kScreenColumns; ++c)
+      ASSERT_TRUE(LooksLike(t.At(r, c), s.Cell(r, c)[0], s.Cell(r, c)[1], o))
+          << what << ": cell row " << r + 1 << " column " << c + 1 << " shows \""
+          << t.At(r, c).glyph << "\"";
+  ASSERT_EQ(t.Row(), row - 1) << what;
+  ASSERT_EQ(t.Col(), col - 1) << what;
+}
+
+struct OptionsCase {
+  const char* name;
+  RenderOptions options;
+};
+
+class RendererModelTest : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(RendererModelTest, RandomEditsAlwaysShowVideoMemory) {
+  const RenderOptions o = GetParam().options;
+  Renderer renderer(o);
+  ModelTerminal term(o.backgroundErase);
+  std::mt19937 rng(5);
+  const uint8_t attrs[] = {0x17, 0x1E, 0x70, 0x07, 0x4F, 0x0F, 0x01, 0x9E, 0x00};
+  auto attr = [&] { return attrs[rng() % std::size(attrs)]; };
+  auto line = [&] {
+    std::string s;
+    size_t n = rng() % 81;
+    for (size_t k = 0; k < n; ++k) s += static_cast<char>("abcdefgh \xfa\xc4\xb3"[rng() % 12]);
+    return s;
+  };
+  Screen s(0x17);
+  for (int r = 0; r < 24; ++r) s.Text(r, 0, line(), 0x17);
+  for (int step = 0; step < 400; ++step) {
+    std::string what;
+    switch (rng() % 7) {
+      case 0: {  // the text rows scroll up or down by a few lines
+        int k = 1 + static_cast<int>(rng() % 5);
+        bool up = rng() % 2 == 0;
+        what = std::string("scroll ") + (up ? "up " : "down ") + std::to_string(k);
+        std::array<uint8_t, kVideoBytes> old = s.v;
+        for (int r = 0; r < 24; ++r) {
+          int from = up ? r + k : r - k;
+          if (from >= 0 && from < 24)
+            std::copy_n(&old[static_cast<size_t>(from) * 160], 160, s.Cell(r, 0));
+          else {
+            s.Text(r, 0, std::string(80, ' '), 0x17);
+            s.Text(r, 0, line(), 0x17);
+          }
+        }
+        break;
+      }
+      case 1:
+      case 2: {  // characters inserted or deleted inside a row
+        int r = static_cast<int>(rng() % 25), c = static_cast<int>(rng() % 80);
+        int k = 1 + static_cast<int>(rng() % 9);
+        uint8_t* row = s.Cell(r, 0);
+        if (rng() % 2 == 0) {
+          what = "insert " + std::to_string(k);
+          for (int x = 79; x >= c + k; --x) std::copy_n(row + (x - k) * 2, 2, row + x * 2);
+          s.Text(r, c, std::string(static_cast<size_t>(k), 'X'), row[c * 2 + 1]);
+        } else {
+          what = "delete " + std::to_string(k);
+          uint8_t blank = row[159];
+          for (int x = c; x < 80; ++x) {
+            if (x + k < 80) {
+              std::copy_n(row + (x + k) * 2, 2, row + x * 2);
+            } else {
+              row[x * 2] = ' ';
+              row[x * 2 + 1] = blank;
+            }
+          }
+        }
+        break;
+      }
+      case 3:  // a few cells anywhere
+        what = "cells";
+        for (int n = 0; n < 5; ++n) {
+          uint8_t* cell = s.Cell(static_cast<int>(rng() % 25), static_cast<int>(rng() % 80));
+          cell[0] = static_cast<uint8_t>(rng() % 256);
+          cell[1] = attr();
+        }
+        break;
+      case 4: {  // a row in new colours, blank tail included
+        what = "colours";
+        int r = static_cast<int>(rng() % 25);
+        uint8_t a = attr();
+        s.Text(r, 0, std::string(80, ' '), a);
+        s.Text(r, 0, line(), a);
+        break;
+      }
+      case 5:  // the status row changes a digit
+        what = "status";
+        s.Text(24, static_cast<int>(rng() % 80), std::to_string(rng() % 10), 0x70);
+        break;
+      default:  // nothing changed, or the terminal was lost
+        what = "again";
+        if (rng() % 4 == 0) renderer.invalidate(), what = "invalidated";
+        break;
+    }
+    int col = 1 + static_cast<int>(rng() % 80), row = 1 + static_cast<int>(rng() % 25);
+    std::string out;
+    renderer.render(s.v.data(), col, row, 0x0607, out);
+    term.Apply(out);
+    ExpectShows(term, s, o, col, row, "step " + std::to_string(step) + " " + what);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, RendererModelTest,
+    ::testing::Values(
+        OptionsCase{"Colours", {ColourDepth::Ansi16, true, CursorStyle::Decscusr, true}},
+        OptionsCase{"NoBackgroundErase", {ColourDepth::Ansi16, true, CursorStyle::Decscusr, false}},
+        OptionsCase{"TrueColour", {ColourDepth::TrueColour, true, CursorStyle::Decscusr, true}},
+        OptionsCase{"Mono", {ColourDepth::Mono, false, CursorStyle::None, true}}),
+    [](const auto& info) { return info.param.name; });
+
+// The editor's commonest changes, measured in bytes against what they need.
+class RendererBytesTest : public ::testing::Test {
+ protected:
+  RendererBytesTest() : s(0x17) {
+    for (int r = 0; r < 24; ++r)
+      s.Text(r, 0, "line " + std::to_string(r) + " of some text that is long enough", 0x17);
+    s.Text(24, 0, "A  L 1     C 1", 0x70);
+    Render(1, 1);
+  }
+  std::string Render(int col, int row) {
+    std::string out;
+    renderer.render(s.v.data(), col, row, 0x0607, out);
+    term.Apply(out);
+    return out;
+  }
+  Screen s;
+  Renderer renderer;
+  ModelTerminal term{true};
+};
+
+TEST_F(RendererBytesTest, ACharacterTypedMidLineIsInsertedNotRewritten) {
+  std::string row = "line 10 of some text that is long enough";
+  s.Text(10, 0, row.substr(0, 8) + "x" + row.substr(8), 0x17);
+  std::string out = Render(10, 11);
+  EXPECT_EQ(out, "\x1b[11;9H\x1b[@\x1b[37;44mx");
+  ExpectShows(term, s, {}, 10, 11, "typed");
+}
+
+TEST_F(RendererBytesTest, ACharacterDeletedMidLineIsDeletedNotRewritten) {
+  std::string row = "line 10 of some text that is long enough";
+  s.Text(10, 0, row.substr(0, 8) + row.substr(9) + " ", 0x17);
+  std::string out = Render(9, 11);
+  EXPECT_EQ(out, "\x1b[11;9H\x1b[37;44m\x1b[P");
+  ExpectShows(term, s, {}, 9, 11, "deleted");
+}
+
+TEST_F(RendererBytesTest, OneLineScrollMovesTheRowsAndKeepsTheStatusLine) {
+  std::array<uint8_t, kVideoBytes> old = s.v;
+  std::copy_n(&old[160], 23 * 160, s.Cell(0, 0));
+  s.Text(23, 0, std::string(80, ' '), 0x17);
+  s.Text(23, 0, "the next line", 0x17);
+  std::string out = Render(1, 24);
+  EXPECT_EQ(out, "\x1b[M\x1b[24;1H\x1b[L\x1b[37;44mthe next line\x1b[K\x1b[24;1H");
+  ExpectShows(term, s, {}, 1, 24, "scrolled");
+}
+
+TEST_F(RendererBytesTest, AScreenOfOneColourIsClearedInThatColour) {
+  renderer.invalidate();
+  Screen blank(0x1E);
+  s = blank;
+  std::string out = Render(1, 1);
+  EXPECT_EQ(out, "\x1b[0;93;44m\x1b[H\x1b[2J\x1b[3 q\x1b[?25h");
+  ExpectShows(term, s, {}, 1, 1, "cleared");
+}
+
+}  // namespace
+}  // namespace qz::test
