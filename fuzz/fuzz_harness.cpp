@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,20 @@ TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::current_path(old_, ec);
   std::filesystem::remove_all(path_, ec);
+}
+
+BoxedPlatform::BoxedPlatform(size_t memoryBudget, const std::string& root)
+    : HeadlessPlatform(memoryBudget), root_(std::filesystem::canonical(root).string()) {}
+
+void BoxedPlatform::changeDirectory(const std::string& path) {
+  std::error_code ec;
+  std::string target =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(path), ec).string();
+  if (ec || (target != root_ && target.rfind(root_ + "/", 0) != 0)) {
+    recordErrno(ENOTDIR);  // as for a directory that is not there
+    return;
+  }
+  HeadlessPlatform::changeDirectory(path);
 }
 
 void CheckInvariants(Editor& ed, bool afterRefresh) {

@@ -21,6 +21,18 @@ class TempDir {
   std::string old_;
 };
 
+// The headless platform kept inside one directory: the file picker may walk
+// into its subdirectories but never out of it, so that fuzzed keys cannot
+// reach the fuzzer's own logs and corpus.
+class BoxedPlatform : public HeadlessPlatform {
+ public:
+  BoxedPlatform(size_t memoryBudget, const std::string& root);
+  void changeDirectory(const std::string& path) override;
+
+ private:
+  std::string root_;
+};
+
 // Aborts (so the fuzzer reports it) when a window record or the window
 // table breaks an invariant, or the cursor is off the screen.
 void CheckInvariants(Editor& ed, bool afterRefresh);

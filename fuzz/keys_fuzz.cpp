@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One window with no room for pop-ups, one window, or three.
   const uint8_t setup = in.next();
   const size_t budgets[] = {84000, 90000, 220000, 220000};
-  qz::HeadlessPlatform platform(budgets[setup & 3]);
+  qz::fuzz::BoxedPlatform platform(budgets[setup & 3], dir.path());
   platform.setMonochrome((setup & 4) != 0);
   platform.setEnvironment("HOME", dir.path());
   platform.setEnvironment("TMPDIR", dir.path());
