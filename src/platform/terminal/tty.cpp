@@ -9,7 +9,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+
+#include "platform/terminal/signals.h"
 
 namespace qz {
 
@@ -59,19 +62,27 @@ void Tty::makeRaw() {
 }
 
 void Tty::restore() {
-  ::tcsetattr(in_, TCSADRAIN, &original_);
+  // Normally after the output has gone out; on the way out after a hang-up
+  // at once, since a frozen terminal never takes it.
+  ::tcsetattr(in_, HangUpSignal() != 0 ? TCSANOW : TCSADRAIN, &original_);
 }
 
 bool Tty::write(std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(out_, bytes.data() + done, bytes.size() - done);
+    // Wait for room with the hang-up signals let through, and then write no
+    // more than the terminal takes at once: a frozen terminal must not keep
+    // the editor from ending. Once one has come, nothing waits any more.
+    pollfd p{out_, POLLOUT, 0};
+    timespec none{};
+    int r = ::ppoll(&p, 1, HangUpSignal() != 0 ? &none : nullptr, WaitSignalMask());
+    if (r < 0 && errno == EINTR && HangUpSignal() == 0) continue;
+    if (r <= 0 || (p.revents & (POLLERR | POLLNVAL)) != 0) return false;
+    size_t chunk = std::min<size_t>(bytes.size() - done, 512);
+    ssize_t n = ::write(out_, bytes.data() + done, chunk);
     if (n > 0) {
       done += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd p{out_, POLLOUT, 0};
-      ::poll(&p, 1, 100);
-    } else if (n < 0 && errno == EINTR) {
+    } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
       continue;
     } else {
       return false;
