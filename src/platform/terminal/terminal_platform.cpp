@@ -230,7 +230,10 @@ void TerminalPlatform::endAtOnce() {
   if (taken_ && !released_) giveBackTerminal();
   DisarmTerminalRestore();
   for (size_t done = 0; done < n;) {
-    ssize_t w = ::write(STDERR_FILENO, report + done, n - done);
+    // Standard error is often that same terminal: write only what it takes.
+    pollfd p{STDERR_FILENO, POLLOUT, 0};
+    if (::poll(&p, 1, 1000) <= 0) break;
+    ssize_t w = ::write(STDERR_FILENO, report + done, std::min<size_t>(n - done, 512));
     if (w <= 0) break;
     done += static_cast<size_t>(w);
   }
