@@ -2,6 +2,7 @@
 // one-line input field, number fields, flag toggles and "press any key".
 #include "console/prompts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/boxes.h"
@@ -54,11 +55,15 @@ const std::string kMark = {static_cast<char>(kLineBreakMark[0]),
 
 void WriteMessageLine(Editor& ed, const std::string& text) {
   std::array<Byte, 160> row;
-  Byte attr = SchemeAttr(ed, kMessageLine);
+  const Byte attr = SchemeAttr(ed, kMessageLine);
+  // Blanks first, then the text over them: two plain loops, since the
+  // replace loop writes this line once for every replacement.
   for (size_t i = 0; i < 80; ++i) {
-    row[i * 2] = i < text.size() ? static_cast<Byte>(text[i]) : ' ';
+    row[i * 2] = ' ';
     row[i * 2 + 1] = attr;
   }
+  const size_t n = std::min<size_t>(text.size(), 80);
+  for (size_t i = 0; i < n; ++i) row[i * 2] = static_cast<Byte>(text[i]);
   ToScreen(ed, row.data(), CellOffset(1, 25), 160);
 }
 
