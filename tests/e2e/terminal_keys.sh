@@ -74,7 +74,7 @@ expect_plain_keyboard() {
 start_shell
 run_key_check
 expect_plain_keyboard
-t kill-server
+stop_server
 
 start_shell "set -s extended-keys on" "set -as terminal-features 'xterm*:extkeys'"
 run_key_check C-Enter 266
