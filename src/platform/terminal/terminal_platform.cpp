@@ -128,6 +128,8 @@ bool TerminalPlatform::open() {
   InstallSignalHandlers();
   takeTerminal();
   probeKeyboard();
+  // The key check shows no editor screen, and reports the protocol at once.
+  if (keyCheck_) finishProbe();
   checkSize();
   openPrinter();
   return true;
