@@ -229,16 +229,12 @@ void TerminalPlatform::endAtOnce() {
   // that is dead or frozen before they are safe.
   char report[16384];
   size_t n = runEmergencySave(report, sizeof report);
-  if (taken_ && !released_) giveBackTerminal();
-  DisarmTerminalRestore();
-  for (size_t done = 0; done < n;) {
-    // Standard error is often that same terminal: write only what it takes.
-    pollfd p{STDERR_FILENO, POLLOUT, 0};
-    if (::poll(&p, 1, 1000) <= 0) break;
-    ssize_t w = ::write(STDERR_FILENO, report + done, std::min<size_t>(n - done, 512));
-    if (w <= 0) break;
-    done += static_cast<size_t>(w);
+  if (taken_ && !released_) {
+    tty_.write(LeaveSequence(modes_));
+    tty_.restore(false);
   }
+  DisarmTerminalRestore();
+  WriteReport(report, n);
   ::_exit(1);
 }
 

@@ -50,7 +50,16 @@ std::string LeaveSequence(const TerminalModes& modes) {
 bool Tty::open(int in, int out) {
   in_ = in;
   out_ = out;
-  return ::tcgetattr(in_, &original_) == 0;
+  if (::tcgetattr(in_, &original_) != 0) return false;
+  // Output goes through a description of its own that never blocks, so a
+  // terminal that takes nothing is waited for where a hang-up gets through;
+  // the shell's own description stays as it was.
+  char name[256];
+  if (::ttyname_r(out, name, sizeof name) == 0) {
+    int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) out_ = fd;
+  }
+  return true;
 }
 
 void Tty::makeRaw() {
@@ -61,10 +70,10 @@ void Tty::makeRaw() {
   ::tcsetattr(in_, TCSAFLUSH, &raw);
 }
 
-void Tty::restore() {
+void Tty::restore(bool drain) {
   // Normally after the output has gone out; on the way out after a hang-up
   // at once, since a frozen terminal never takes it.
-  ::tcsetattr(in_, HangUpSignal() != 0 ? TCSANOW : TCSADRAIN, &original_);
+  ::tcsetattr(in_, drain && HangUpSignal() == 0 ? TCSADRAIN : TCSANOW, &original_);
 }
 
 bool Tty::write(std::string_view bytes) {
