@@ -11,6 +11,7 @@
 
 #include "console/keyboard.h"
 #include "core/dispatch.h"
+#include "core/startup.h"
 #include "support/scenario.h"
 
 namespace qz::test {
@@ -247,6 +248,23 @@ TEST_F(MacroTest, KeysTypedDuringPlaybackAreReadAfterItInOrder) {
   SetMacro(s.ed, 2, {'a', 'b', 'c'});
   s.Keys({"Alt+2", "xy", "Esc", "z"});
   EXPECT_EQ(Play(s).keys, (std::vector<KeyCode>{Alt(2), 'a', 'b', 'c', 'x', 'y', key::kEsc, 'z'}));
+}
+
+TEST_F(MacroTest, TheScreenIsRedrawnOnlyOnceThePlaybackHasEnded) {
+  // Each redraw and each key dispatched, in the order the main loop did them.
+  SetMacro(s.ed, 2, {'a', 'b', 'c'});
+  s.Keys({"Alt+2"});
+  std::string events;
+  try {
+    MainLoop(
+        s.ed, [&](Editor& ed) { events += ed.macroDepth > 0 ? "k" : "K"; },
+        [&](Editor&) { events += "R"; });
+  } catch (const OutOfKeys&) {
+  }
+  // Alt+2, a and b leave the macro playing; c ends it, and only then the
+  // screen is drawn again, with the whole text.
+  EXPECT_EQ(events, "kkkKR");
+  EXPECT_EQ(s.RowTrimmed(1), "abc");
 }
 
 TEST_F(MacroTest, AMacroThatRedefinesItselfStopsAtOnce) {
