@@ -230,6 +230,19 @@ TEST_F(MacroTest, ASearchThatFailsInsideNestedMacrosSkipsTheRestOfAll) {
   EXPECT_EQ(s.RowTrimmed(25), "Macro execution canceled");
 }
 
+TEST_F(MacroTest, ASearchThatFailsSkipsTheRestOfTheMacro) {
+  s.SetText("{|}abc");
+  SetMacro(s.ed, 2, {'p', key::kF4, 'z', 'z', key::kEnter, key::kEnter, 'r'});
+  s.Keys({"Alt+2", "Esc"});
+  s.Run();
+  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.RowTrimmed(25), "Macro execution canceled");
+  // The next key is the keyboard's, not the macro's r.
+  s.Keys({"q"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "pqabc");
+}
+
 TEST_F(MacroTest, AMacroAnswersTheQuestionsItRaises) {
   s.Win().changed = true;
   // Recording the exit's save question, answered N, ends the editor.
