@@ -191,7 +191,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     qz::MainLoop(ed, [&](qz::Editor& e) {
       ++gKeysExecuted;
-      qz::fuzz::CheckInvariants(e, false);
+      // Where the loop redraws next, the redraw is made here first, so that
+      // the cursor is checked on the screen as the user would see it.
+      bool idle = !platform.keyWaiting() && e.macroDepth == 0;
+      if (idle) qz::RefreshScreen(e);
+      qz::fuzz::CheckInvariants(e, idle);
       // The clock moves on: twenty keys a minute.
       if (++keys % 3 == 0) platform.advanceSeconds(1);
     });

@@ -48,7 +48,7 @@ wait_for '^usable$'
 # Each other signal: one changed window, a new .save beside the earlier
 # ones; SEGV takes the crash path and ends qz as the signal would.
 n=0
-for sig in TERM QUIT INT USR1 SEGV; do
+for sig in TERM QUIT INT USR1 SEGV BUS ABRT FPE ILL; do
   n=$((n + 1))
   type_line clear
   start_qz one.txt
@@ -57,12 +57,35 @@ for sig in TERM QUIT INT USR1 SEGV; do
   wait_for "^${sig}alpha"
   kill -"$sig" "$(qz_pid)"
   code=1
-  [ "$sig" = SEGV ] && code=$((128 + $(kill -l SEGV)))
+  case $sig in SEGV | BUS | ABRT | FPE | ILL) code=$((128 + $(kill -l "$sig"))) ;; esac
   expect_terminal_back "$code"
   wait_for "^qz: window A saved to $E2E_DIR/one.txt.save.$n\$"
   same "one.txt.save.$n" "${sig}alpha\\r\\n\\032"
 done
 same one.txt 'alpha\r\n'
+
+# A hang-up while F10's shell runs: saved at once, and the shell that was
+# started is left to the user.
+type_line clear
+type_line 'export SHELL=/bin/sh'
+start_qz one.txt
+wait_for '^alpha'
+t send-keys -t e2e -l F
+wait_for '^Falpha'
+t send-keys -t e2e F10
+wait_for '^Type EXIT to return to QZ'
+wait_flag alternate_on 0
+kill -HUP "$(qz_pid)"
+for ((i = 0; i < 100; i++)); do
+  [ -s "$E2E_DIR/one.txt.save.10" ] && break
+  sleep 0.05
+done
+same one.txt.save.10 'Falpha\r\n\032'
+wait_for '^qz-exit=1$'
+wait_for "qz: window A saved to $E2E_DIR/one.txt.save.10\$"
+# The shell F10 started outlives qz; it is ended here by its own id.
+inner=$(pgrep -x sh -t "$(pane_flag pane_tty | sed 's|^/dev/||')" || true)
+[ -n "$inner" ] && kill -KILL $inner
 
 # The terminal closes under qz: its session is killed.
 printf 'gamma' >"$E2E_DIR/three.txt"

@@ -74,7 +74,7 @@ expect_plain_keyboard() {
 start_shell
 run_key_check
 expect_plain_keyboard
-t kill-server
+stop_server
 
 start_shell "set -s extended-keys on" "set -as terminal-features 'xterm*:extkeys'"
 run_key_check C-Enter 266
@@ -91,6 +91,6 @@ wait_flag alternate_on 1
 t send-keys -t e2e M-z
 wait_for '^QZ, the text editor'
 kill -TERM "$(qz_pid)"
-expect_terminal_back 143
+expect_terminal_back 1
 expect_plain_keyboard
 echo "1 passed, 0 failed"

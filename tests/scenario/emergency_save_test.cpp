@@ -139,19 +139,32 @@ INSTANTIATE_TEST_SUITE_P(
         FallbackCase{"NowhereIsReported", "nodir/f.txt", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EmergencySaveWaitTest, AtAQuestionOrAnErrorTheTextIsSavedAsItStands) {
-  // Alt+X asks whether to save window A; Shift+F8 without a block waits
-  // for Esc on error 5.
-  for (const char* key : {"Alt+X", "Shift+F8"}) {
+// The terminal goes while a question, an error or a name field waits. A
+// name half typed at a prompt never decides where the text goes.
+TEST(EmergencySaveWaitTest, AtAnyWaitTheTextGoesWhereItsRecordSays) {
+  struct Case {
+    std::initializer_list<std::string> keys;
+    const char* name;   // the window's file, "" unnamed
+    const char* saved;  // where the text must go
+  };
+  const Case cases[] = {
+      {{"Alt+X"}, "q.txt", "q.txt.save"},                     // "Save?" waits
+      {{"Shift+F8"}, "q.txt", "q.txt.save"},                  // error 5 waits for Esc
+      {{"Shift+F2", "other.txt"}, "q.txt", "q.txt.save"},     // "New file name: "
+      {{"F2", "typed.txt"}, "", "QZ-A.save"},                 // "Saving file. Filename: "
+      {{"F3", "other.txt", "Enter"}, "q.txt", "q.txt.save"},  // "File has been changed. Save?"
+  };
+  for (const Case& c : cases) {
     Scenario t;
     t.platform.setEnvironment("TMPDIR", t.dir);
     t.Start();
     ArmEmergencySave(t.ed);
-    Fill(t, 1, t.Path("q.txt"), std::string("at ") + key);
-    t.Keys({key});
-    EXPECT_EQ(HangUp(t), "qz: window A saved to " + t.Path("q.txt.save") + "\n") << key;
-    EXPECT_EQ(t.ReadFile("q.txt.save"), std::string("at ") + key + "\x1A");
-    EXPECT_FALSE(t.Exists("q.txt"));
+    Fill(t, 1, *c.name ? t.Path(c.name) : "", "waiting");
+    t.Keys(c.keys);
+    EXPECT_EQ(HangUp(t), "qz: window A saved to " + t.Path(c.saved) + "\n") << *c.keys.begin();
+    EXPECT_EQ(t.ReadFile(c.saved), "waiting\x1A");
+    for (const char* other : {"other.txt.save", "typed.txt.save", "q.txt", "other.txt"})
+      EXPECT_FALSE(t.Exists(other)) << *c.keys.begin() << ": " << other;
   }
 }
 

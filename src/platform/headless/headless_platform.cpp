@@ -144,6 +144,13 @@ void HeadlessPlatform::printerWrite(uint8_t byte) {
 }
 
 int HeadlessPlatform::injectedError(FileOp op) {
+  for (auto it = hooks_.begin(); it != hooks_.end(); ++it) {
+    if (it->first != op) continue;
+    std::function<void()> action = std::move(it->second);
+    hooks_.erase(it);
+    action();
+    break;
+  }
   int index = static_cast<int>(fileOps_.size());
   fileOps_.push_back(op);
   if (failFrom_ >= 0 && (index == failFrom_ || (failPersistent_ && index > failFrom_)))

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,11 @@ class HeadlessPlatform : public PosixPlatform {
   void setProgramPath(const std::string& path) { programPath_ = path; }
   // The next `op` after `skip` successful ones fails with `error`.
   void failFileOp(FileOp op, int error, int skip = 0);
+  // Runs `action` once, just before the next `op` (a file that shrinks or
+  // vanishes while it is read, say).
+  void beforeFileOp(FileOp op, std::function<void()> action) {
+    hooks_.push_back({op, std::move(action)});
+  }
   // Counting every file operation from now, number `n` (0 = the next one)
   // fails with `error`; with `persistent`, every one after it fails too.
   void failFileOpsFrom(int n, int error, bool persistent);
@@ -135,6 +141,7 @@ class HeadlessPlatform : public PosixPlatform {
   std::map<std::string, std::string> env_;
   std::string programPath_ = "/usr/local/bin/qz";
   std::vector<Fault> faults_;
+  std::vector<std::pair<FileOp, std::function<void()>>> hooks_;
   std::vector<FileOp> fileOps_;
   int failFrom_ = -1;  // index into fileOps_ of the first numbered failure
   int failFromError_ = 0;

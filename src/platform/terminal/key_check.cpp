@@ -57,6 +57,7 @@ std::string Line(const InputEvent& e, const std::function<EditorKey(BiosKey)>& e
 }  // namespace
 
 void RunKeyCheck(TerminalPlatform& platform, const std::function<EditorKey(BiosKey)>& editorKey) {
+  platform.settleKeyboard();
   const TerminalModes& m = platform.modes();
   const char* term = std::getenv("TERM");
   std::string protocol = m.kittyKeys         ? "kitty keyboard protocol"

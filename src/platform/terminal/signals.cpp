@@ -4,8 +4,10 @@
 // are only noted and handled at the next wait for input.
 #include "platform/terminal/signals.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -89,11 +91,7 @@ void OnCrashSignal(int sig) {
     if (gSignals.crashSave != nullptr)
       n = gSignals.crashSave(gSignals.crashSaveContext, gSignals.report, kReportBytes);
     RestoreTerminalNow();
-    for (size_t done = 0; done < n;) {
-      ssize_t w = ::write(STDERR_FILENO, gSignals.report + done, n - done);
-      if (w <= 0) break;
-      done += static_cast<size_t>(w);
-    }
+    WriteReport(gSignals.report, n);
   }
   RaiseAgain(sig);
 }
@@ -183,6 +181,20 @@ void ArmCrashSave(CrashSave save, void* context) {
   gSignals.crashSave = save;
 }
 
+void WriteReport(const char* text, size_t length) {
+  // Standard error is often the terminal, which may take nothing: a small
+  // piece only once it has room, and nothing more after a tenth of a second.
+  for (size_t done = 0; done < length;) {
+    pollfd p{STDERR_FILENO, POLLOUT, 0};
+    if (::poll(&p, 1, 100) <= 0 || (p.revents & POLLOUT) == 0) return;
+    size_t piece = length - done < 128 ? length - done : 128;
+    ssize_t w = ::write(STDERR_FILENO, text + done, piece);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return;
+    done += static_cast<size_t>(w);
+  }
+}
+
 int HangUpSignal() {
   return gSignals.hangUp;
 }
@@ -237,7 +249,10 @@ void ResetSignalsForChild() {
   for (int s : kCrashSignals) ::sigaction(s, &dfl, nullptr);
   for (int s : kHangUpSignals) ::sigaction(s, &dfl, nullptr);
   for (int s : kNotedSignals) ::sigaction(s, &dfl, nullptr);
+  // The editor ignores these so that a write fails instead of ending it;
+  // a child program gets the usual behaviour back.
   ::sigaction(SIGPIPE, &dfl, nullptr);
+  ::sigaction(SIGXFSZ, &dfl, nullptr);
   ::sigprocmask(SIG_SETMASK, gSignals.installed ? &gSignals.foundMask : &dfl.sa_mask, nullptr);
 }
 

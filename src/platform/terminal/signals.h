@@ -29,6 +29,10 @@ void DisarmTerminalRestore();
 using CrashSave = size_t (*)(void* context, char* report, size_t capacity);
 void ArmCrashSave(CrashSave save, void* context);
 
+// Writes the emergency save's report to standard error without ever
+// blocking for long on a terminal that takes nothing. Async-signal-safe.
+void WriteReport(const char* text, size_t length);
+
 // The hang-up or termination signal that has arrived (SIGHUP, SIGTERM,
 // SIGQUIT, SIGINT and the others whose default would end the program), or
 // 0. They are blocked outside the waits, so this is set only inside one.

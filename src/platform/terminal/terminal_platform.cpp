@@ -229,13 +229,12 @@ void TerminalPlatform::endAtOnce() {
   // that is dead or frozen before they are safe.
   char report[16384];
   size_t n = runEmergencySave(report, sizeof report);
-  if (taken_ && !released_) giveBackTerminal();
-  DisarmTerminalRestore();
-  for (size_t done = 0; done < n;) {
-    ssize_t w = ::write(STDERR_FILENO, report + done, n - done);
-    if (w <= 0) break;
-    done += static_cast<size_t>(w);
+  if (taken_ && !released_) {
+    tty_.write(LeaveSequence(modes_));
+    tty_.restore(false);
   }
+  DisarmTerminalRestore();
+  WriteReport(report, n);
   ::_exit(1);
 }
 
@@ -350,7 +349,9 @@ void TerminalPlatform::flush(bool force) {
   if (!force && (now - lastFlush_ < kFlushInterval || now - lastKeyTaken_ < kFlushInterval)) return;
   std::string out;
   renderer_.render(video_.data(), cursorColumn_, cursorRow_, cursorShape_, out);
-  if (!out.empty()) tty_.write(out);
+  // A hang-up that came while the screen waited for a frozen terminal ends
+  // the editor here rather than after the work in hand.
+  if (!out.empty() && !tty_.write(out) && HangUpSignal() != 0) endAtOnce();
   lastFlush_ = now;
 }
 

@@ -55,6 +55,11 @@ class TerminalPlatform : public PosixPlatform {
   // Every input event in order, also those that give no key, kept while
   // `on`; the editor's keys are not delivered meanwhile.
   void setKeyCheck(bool on);
+  // Waits for the terminal's answer to the keyboard probe, so that the
+  // protocol in force is known.
+  void settleKeyboard() {
+    if (probing_) finishProbe();
+  }
   // Waits up to `milliseconds` for the next event of the key check.
   bool nextCheckedEvent(InputEvent& event, int milliseconds);
   // Queues a key as if typed, so that the editor's own key read sees it.

@@ -9,7 +9,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+
+#include "platform/terminal/signals.h"
 
 namespace qz {
 
@@ -47,7 +50,16 @@ std::string LeaveSequence(const TerminalModes& modes) {
 bool Tty::open(int in, int out) {
   in_ = in;
   out_ = out;
-  return ::tcgetattr(in_, &original_) == 0;
+  if (::tcgetattr(in_, &original_) != 0) return false;
+  // Output goes through a description of its own that never blocks, so a
+  // terminal that takes nothing is waited for where a hang-up gets through;
+  // the shell's own description stays as it was.
+  char name[256];
+  if (::ttyname_r(out, name, sizeof name) == 0) {
+    int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) out_ = fd;
+  }
+  return true;
 }
 
 void Tty::makeRaw() {
@@ -58,20 +70,28 @@ void Tty::makeRaw() {
   ::tcsetattr(in_, TCSAFLUSH, &raw);
 }
 
-void Tty::restore() {
-  ::tcsetattr(in_, TCSADRAIN, &original_);
+void Tty::restore(bool drain) {
+  // Normally after the output has gone out; on the way out after a hang-up
+  // at once, since a frozen terminal never takes it.
+  ::tcsetattr(in_, drain && HangUpSignal() == 0 ? TCSADRAIN : TCSANOW, &original_);
 }
 
 bool Tty::write(std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(out_, bytes.data() + done, bytes.size() - done);
+    // Wait for room with the hang-up signals let through, and then write no
+    // more than the terminal takes at once: a frozen terminal must not keep
+    // the editor from ending. Once one has come, nothing waits any more.
+    pollfd p{out_, POLLOUT, 0};
+    timespec none{};
+    int r = ::ppoll(&p, 1, HangUpSignal() != 0 ? &none : nullptr, WaitSignalMask());
+    if (r < 0 && errno == EINTR && HangUpSignal() == 0) continue;
+    if (r <= 0 || (p.revents & (POLLERR | POLLNVAL)) != 0) return false;
+    size_t chunk = std::min<size_t>(bytes.size() - done, 512);
+    ssize_t n = ::write(out_, bytes.data() + done, chunk);
     if (n > 0) {
       done += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd p{out_, POLLOUT, 0};
-      ::poll(&p, 1, 100);
-    } else if (n < 0 && errno == EINTR) {
+    } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
       continue;
     } else {
       return false;

@@ -46,11 +46,13 @@ class Tty {
 
   // Raw mode: every key arrives as its bytes, none raises a signal.
   void makeRaw();
-  // The settings found at open.
-  void restore();
+  // The settings found at open; without `drain` at once, not after the
+  // output still queued (which a frozen terminal never takes).
+  void restore(bool drain = true);
 
-  // Writes everything, retrying after interruptions; false when the
-  // terminal is gone.
+  // Writes everything, retrying after interruptions and waiting while the
+  // terminal takes nothing; false when the terminal is gone, or takes
+  // nothing after a hang-up.
   bool write(std::string_view bytes);
   // What can be read now: the byte count, 0 for nothing, -1 when the
   // terminal is gone.

@@ -1,4 +1,4 @@
-# Helpers of the end-to-end tests: a private tmux server with a plain shell
+# Shared by the end-to-end tests: a private tmux server with a plain shell
 # in an 80 x 25 pane, keys sent to it and its screen read back.
 # At the top of a test:  . "$(dirname "$0")/lib/tmux.bash" "$@"
 # $1 is the qz binary. Without tmux the test is skipped (exit 77).
@@ -40,6 +40,19 @@ start_shell() {
   t -f "$E2E_DIR/tmux.conf" new-session -d -x 80 -y 25 -s e2e -c "$E2E_DIR" \
     "env -u NO_COLOR -u COLORTERM -u TMUX LANG=C.UTF-8 QZ_ESCDELAY=300 SHELL=/bin/sh PS1='$ ' bash --norc --noprofile -i"
   wait_for '^\$'
+}
+
+# stop_server: ends the tmux server and waits until it is gone, so that the
+# next start_shell gets a server of its own, not one still shutting down.
+stop_server() {
+  local pid i
+  pid=$(t display -p '#{pid}' 2>/dev/null)
+  t kill-server >/dev/null 2>&1
+  for ((i = 0; i < 100 && ${pid:-0} > 0; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  rm -f "$E2E_SOCKET"
 }
 
 # wait_for PATTERN [SECONDS]: until a row of the pane matches (grep -E).
