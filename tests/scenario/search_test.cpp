@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"b", "Ctrl+Enter", "c"},
                  "",
                  "x\r\na{|}b\r\ncd"},
+        FindCase{"LineBreakFromTheBlock", "{^}b\r\nc{|}x ab\r\ncd", {}, "", "b\r\ncx a{|}b\r\ncd"},
         // A lone LF is a character; the LF of a CR LF pair is half a line
         // break and no place for the cursor.
         FindCase{"LoneLineFeed", "{|}a\r\nb\nc", {"Ctrl+J"}, "", "a\r\nb{|}\nc"},
