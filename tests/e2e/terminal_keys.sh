@@ -93,4 +93,10 @@ wait_for '^QZ, the text editor'
 kill -TERM "$(qz_pid)"
 expect_terminal_back 1
 expect_plain_keyboard
+# And after the editor's own exit.
+start_qz
+wait_for '^Editor for Ostrelle'
+t send-keys -t e2e M-x
+expect_terminal_back 0
+expect_plain_keyboard
 echo "1 passed, 0 failed"
