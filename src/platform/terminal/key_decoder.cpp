@@ -354,6 +354,9 @@ DecodeResult DecodeCsi(std::span<const uint8_t> in, const DecoderSettings& s, bo
   }
   size_t i = 2;
   while (i < n && in[i] >= 0x30 && in[i] <= 0x3F && i < kMaxSequence) ++i;
+  // Too long a run of parameters ends here, whatever byte comes next, so
+  // that the cut does not depend on how the bytes were split across reads.
+  if (i >= kMaxSequence) return Dropped(i);
   Params p = ParseParams(in.subspan(2, i - 2));
   uint8_t intermediate = 0;
   // rxvt ends Shift+key with "$" where others put intermediates.
