@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "console/errors.h"
 #include "console/number_text.h"
@@ -19,7 +17,6 @@ namespace qz {
 
 namespace {
 
-constexpr const char* kReplacementsMade = " replacement(s) made";
 constexpr uint8_t kModeFind = 1;
 constexpr uint8_t kModeReplace = 2;
 
@@ -87,10 +84,7 @@ void FindText(Editor& ed, const std::string& s, TextPos& p) {
     FindForward(ed, s, p, static_cast<Offset>(w.textEnd - 1));
 }
 
-namespace {
-
-// Steps 1 and 2 of the forward search: p's offset and line, not its column.
-void SearchForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
+void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const EditWindow& w = CurrentWindow(ed);
   const std::string key = ed.ignoreCase ? UpperString(s) : s;
   // 1.
@@ -108,12 +102,6 @@ void SearchForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
     ed.found = p.offset <= limit && static_cast<size_t>(p.offset) + key.size() - 1 <= limit &&
                MatchesAt(ed, w, key, p.offset);
   }
-}
-
-}  // namespace
-
-void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
-  SearchForward(ed, s, p, limit);
   // 3.
   ComputeColumn(ed, p);
 }
@@ -157,95 +145,8 @@ bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
   return true;
 }
 
-// Without questions and forward, the loop below finds each next match in
-// the old text, since the search starts behind the replacement, where the
-// old text goes on. When neither string holds a line break (so the cursor
-// steps over a replacement byte by byte), the matches can be listed first
-// and the text rebuilt once, instead of moving the rest of the text for each
-// replacement. The saved positions move as OpenRoom and DeleteText would
-// have moved them, one replacement after another. Returns the replacements
-// made; when a match is left that no longer fits, the cursor is on it and
-// `found` is set, for the loop to go on from there.
-bool CanReplaceAtOnce(const Editor& ed) {
-  auto plain = [](const std::string& t) { return t.find_first_of("\r\n") == std::string::npos; };
-  return ed.noQuery && !ed.reverseSearch && plain(ed.findText) && plain(ed.replaceText);
-}
-
-uint16_t ReplaceAllAtOnce(Editor& ed, EditWindow& w, TextPos& saved) {
-  const long lf = static_cast<long>(ed.findText.size());
-  const long lr = static_cast<long>(ed.replaceText.size());
-  const long grow = lr - lf;
-  const Offset limit = static_cast<Offset>(w.textEnd - 1);
-  // 1. The matches, as many as fit; the first is at the cursor.
-  std::vector<Offset> at;
-  long room = static_cast<long>(kTextBufferSize) - w.textEnd;
-  TextPos p = w.cursor;
-  uint16_t lastLine = p.line;
-  std::string message;
-  while (grow <= 0 || room >= grow) {
-    at.push_back(p.offset);
-    lastLine = p.line;
-    room -= grow;
-    // The running count, as each replacement would show it.
-    message = NumberToText(static_cast<uint16_t>(at.size()), 0);
-    message += kReplacementsMade;
-    ShowMessage(ed, message);
-    p.offset = static_cast<Offset>(p.offset + lf);  // the cursor behind the replacement
-    SearchForward(ed, ed.findText, p, limit);
-    if (!ed.found) break;
-  }
-  ComputeColumn(ed, p);
-  if (at.empty()) return 0;
-  // 2. The new text, and the positions moved by each replacement in turn.
-  std::string text;
-  text.reserve(
-      static_cast<size_t>(static_cast<long>(w.textEnd) - 1 + grow * static_cast<long>(at.size())));
-  Offset from = 1;
-  for (Offset a : at) {
-    text.append(reinterpret_cast<const char*>(w.text) + (from - 1), a - from);
-    text += ed.replaceText;
-    from = static_cast<Offset>(a + lf);
-  }
-  text.append(reinterpret_cast<const char*>(w.text) + (from - 1), w.textEnd - from);
-  long shift = 0;
-  for (Offset a : at) {
-    const long m = a + shift;  // where this replacement starts, in the text as it then was
-    for (int i = 0; i < w.positionCount; ++i) {
-      long e = w.positionStack[static_cast<size_t>(i)];
-      if (e < m) continue;
-      if (grow >= 0)
-        e += grow;
-      else
-        e = e < m - grow ? m : e + grow;
-      w.positionStack[static_cast<size_t>(i)] = static_cast<Offset>(e);
-    }
-    shift += grow;
-  }
-  std::copy(text.begin(), text.end(), w.text);
-  w.textEnd = static_cast<Offset>(text.size() + 1);
-  w.at(w.textEnd) = kEndMark;
-  w.changed = true;
-  // 3. The last replacement made, and the match that did not fit.
-  const Offset last = static_cast<Offset>(at.back() + grow * static_cast<long>(at.size() - 1));
-  w.blockMark = static_cast<Offset>(last + lr);
-  saved = {last, lastLine, 1};
-  ComputeColumn(ed, saved);
-  if (ed.found) {
-    w.cursor = {static_cast<Offset>(p.offset + shift), p.line, 1};
-    ComputeColumn(ed, w.cursor);
-  }
-  return static_cast<uint16_t>(at.size());
-}
-
 void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
   uint16_t count = 0;
-  if (CanReplaceAtOnce(ed)) {
-    count = ReplaceAllAtOnce(ed, w, saved);
-    if (count > 0 && !ed.found) {
-      w.cursor = saved;
-      return;
-    }
-  }
   do {
     // a. The match shows as the block.
     w.blockMark = static_cast<Offset>(w.cursor.offset + ed.findText.size());
@@ -267,7 +168,7 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
         ed.escPressed = true;
       }
       // d.
-      ShowMessage(ed, NumberToText(count, 0) + kReplacementsMade);
+      ShowMessage(ed, NumberToText(count, 0) + " replacement(s) made");
     }
     // e.
     if (!ed.escPressed) FindText(ed, ed.findText, w.cursor);

@@ -37,11 +37,15 @@ void WrapWord(Editor& ed) {
   TextPos typing = w.cursor;
   // 2.
   WordLeft(ed, w.cursor);
-  // A word with only blanks in front of it on its line already has the line
-  // to itself: a break would leave a blank line behind, and again at every
-  // further character. Such a word stays, as does a delimiter typed where no
-  // word stands before it on the line.
-  if (w.cursor.line != typing.line || OnlyBlanksBefore(w, w.cursor)) {
+  // A word with only blanks in front of it on its line gains nothing from a
+  // break when it is too long for a line of its own or auto-indent gives the
+  // new line the same blanks back: each further character would break again
+  // and leave a blank line behind. Such a word stays, as does a delimiter
+  // typed where no word stands before it on the line.
+  const bool ownLine =
+      OnlyBlanksBefore(w, w.cursor) &&
+      (ed.settings.autoIndent || typing.offset - w.cursor.offset >= ed.settings.wrapLength);
+  if (w.cursor.line != typing.line || ownLine) {
     w.cursor = typed;
     return;
   }

@@ -74,7 +74,7 @@ expect_plain_keyboard() {
 start_shell
 run_key_check
 expect_plain_keyboard
-t kill-server
+stop_server
 
 start_shell "set -s extended-keys on" "set -as terminal-features 'xterm*:extkeys'"
 run_key_check C-Enter 266
@@ -92,5 +92,11 @@ t send-keys -t e2e M-z
 wait_for '^QZ, the text editor'
 kill -TERM "$(qz_pid)"
 expect_terminal_back 1
+expect_plain_keyboard
+# And after the editor's own exit.
+start_qz
+wait_for '^Editor for Ostrelle'
+t send-keys -t e2e M-x
+expect_terminal_back 0
 expect_plain_keyboard
 echo "1 passed, 0 failed"

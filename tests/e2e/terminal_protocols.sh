@@ -4,7 +4,8 @@
 # popped before leaving it, and its keys (Esc, Alt+X in kitty's form) work;
 # one that answers only the attributes query gets modifyOtherKeys, as does
 # one that answers nothing. Every request is undone at the end. The cursor
-# types have shapes of their own, and the terminal's shape comes back.
+# types have shapes of their own, and the terminal's shape comes back. A
+# terminal that stops reading cannot keep a terminate signal from working.
 QZ=$(realpath "${1:?usage: $0 path/to/qz}")
 command -v python3 >/dev/null 2>&1 || { echo "python3 is not installed: skipped"; exit 77; }
 exec python3 - "$QZ" <<'EOF'
@@ -144,9 +145,48 @@ def cursor_shapes():
         sys.exit("FAIL: the terminal's own cursor shape not given back")
     os.close(fd)
 
+def frozen_terminal():
+    """A terminal that stops reading: the editor's output fills it up, and a
+    terminate signal still ends the editor at once."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        env = dict(os.environ, TERM="xterm-256color", QZ_ESCDELAY="300", LANG="C.UTF-8")
+        env.pop("TMUX", None)
+        os.chdir(os.environ.get("TMPDIR", "/tmp"))
+        os.execve(QZ, [QZ], env)
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    out = bytearray()
+    answered = False
+    end = time.time() + 5
+    while b"Editor for Ostrelle" not in out and time.time() < end:
+        if select.select([fd], [], [], 0.1)[0]:
+            out.extend(os.read(fd, 65536))
+        if b"\x1b[c" in out and not answered:
+            os.write(fd, b"\x1b[?62;c")
+            answered = True
+    # Help page and back, over and over, and nothing read meanwhile.
+    for _ in range(80):
+        os.write(fd, b"\x1bOPx")
+        time.sleep(0.01)
+    time.sleep(0.3)
+    os.kill(pid, 15)
+    end = time.time() + 3
+    status = None
+    while time.time() < end:
+        done, status = os.waitpid(pid, os.WNOHANG)
+        if done:
+            break
+        time.sleep(0.05)
+    else:
+        os.kill(pid, 9)
+        os.waitpid(pid, 0)
+        sys.exit("FAIL: a terminate signal did not end qz writing to a frozen terminal")
+    os.close(fd)
+
 run(answer_kitty=True, answer_da=True)
 run(answer_kitty=False, answer_da=True)
 run(answer_kitty=False, answer_da=False)
 cursor_shapes()
+frozen_terminal()
 print("1 passed, 0 failed")
 EOF

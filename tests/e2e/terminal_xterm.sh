@@ -12,6 +12,14 @@ dir=$(mktemp -d)
 xvfb=
 xterm_pid=
 cleanup() {
+  # script outlives its xterm and keeps what runs inside going: end those
+  # first, by the shell's own process id.
+  if [ -s "$dir/inner.pid" ]; then
+    local inner script_pid
+    inner=$(cat "$dir/inner.pid")
+    script_pid=$(ps -o ppid= -p "$inner" 2>/dev/null | tr -d ' ')
+    kill $(pgrep -P "$inner") "$inner" ${script_pid:+"$script_pid"} 2>/dev/null
+  fi
   [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
@@ -34,7 +42,8 @@ export DISPLAY=":$(cat "$dir/display")"
 # script passes the terminal through unchanged and keeps a copy of what qz
 # writes; cat -v then shows what a plain program gets after qz.
 xterm -geometry 80x25 -e script -q -f -c \
-  "env QZ_ESCDELAY=300 LANG=C.UTF-8 $QZ --keys; printf 'cat-%s\\n' ready; cat -v" "$dir/log" \
+  "echo \$\$ >'$dir/inner.pid'; env QZ_ESCDELAY=300 LANG=C.UTF-8 $QZ --keys; printf 'cat-%s\\n' ready; exec cat -v" \
+  "$dir/log" \
   >/dev/null 2>&1 &
 xterm_pid=$!
 

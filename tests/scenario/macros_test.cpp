@@ -11,6 +11,7 @@
 
 #include "console/keyboard.h"
 #include "core/dispatch.h"
+#include "core/startup.h"
 #include "support/scenario.h"
 
 namespace qz::test {
@@ -229,6 +230,19 @@ TEST_F(MacroTest, ASearchThatFailsInsideNestedMacrosSkipsTheRestOfAll) {
   EXPECT_EQ(s.RowTrimmed(25), "Macro execution canceled");
 }
 
+TEST_F(MacroTest, ASearchThatFailsSkipsTheRestOfTheMacro) {
+  s.SetText("{|}abc");
+  SetMacro(s.ed, 2, {'p', key::kF4, 'z', 'z', key::kEnter, key::kEnter, 'r'});
+  s.Keys({"Alt+2", "Esc"});
+  s.Run();
+  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.RowTrimmed(25), "Macro execution canceled");
+  // The next key is the keyboard's, not the macro's r.
+  s.Keys({"q"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "pqabc");
+}
+
 TEST_F(MacroTest, AMacroAnswersTheQuestionsItRaises) {
   s.Win().changed = true;
   // Recording the exit's save question, answered N, ends the editor.
@@ -247,6 +261,23 @@ TEST_F(MacroTest, KeysTypedDuringPlaybackAreReadAfterItInOrder) {
   SetMacro(s.ed, 2, {'a', 'b', 'c'});
   s.Keys({"Alt+2", "xy", "Esc", "z"});
   EXPECT_EQ(Play(s).keys, (std::vector<KeyCode>{Alt(2), 'a', 'b', 'c', 'x', 'y', key::kEsc, 'z'}));
+}
+
+TEST_F(MacroTest, TheScreenIsRedrawnOnlyOnceThePlaybackHasEnded) {
+  // Each redraw and each key dispatched, in the order the main loop did them.
+  SetMacro(s.ed, 2, {'a', 'b', 'c'});
+  s.Keys({"Alt+2"});
+  std::string events;
+  try {
+    MainLoop(
+        s.ed, [&](Editor& ed) { events += ed.macroDepth > 0 ? "k" : "K"; },
+        [&](Editor&) { events += "R"; });
+  } catch (const OutOfKeys&) {
+  }
+  // Alt+2, a and b leave the macro playing; c ends it, and only then the
+  // screen is drawn again, with the whole text.
+  EXPECT_EQ(events, "kkkKR");
+  EXPECT_EQ(s.RowTrimmed(1), "abc");
 }
 
 TEST_F(MacroTest, AMacroThatRedefinesItselfStopsAtOnce) {

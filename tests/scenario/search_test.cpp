@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"b", "Ctrl+Enter", "c"},
                  "",
                  "x\r\na{|}b\r\ncd"},
+        FindCase{"LineBreakFromTheBlock", "{^}b\r\nc{|}x ab\r\ncd", {}, "", "b\r\ncx a{|}b\r\ncd"},
         // A lone LF is a character; the LF of a CR LF pair is half a line
         // break and no place for the cursor.
         FindCase{"LoneLineFeed", "{|}a\r\nb\nc", {"Ctrl+J"}, "", "a\r\nb{|}\nc"},
@@ -161,6 +162,31 @@ TEST(FindTest, EscInTheFindFieldChangesNothing) {
   EXPECT_EQ(s.ed.findText, "ab");
   EXPECT_TRUE(s.platform.tones().empty());
 }
+
+struct PromptCase {
+  std::vector<std::string> keys;
+  std::string row25;  // how row 25 starts
+};
+
+class SearchPromptTest : public ::testing::TestWithParam<PromptCase> {};
+
+TEST_P(SearchPromptTest, EachFieldHasItsPrompt) {
+  Scenario s;
+  s.Start();
+  s.SetText("{|}x ab");
+  Queue(s, GetParam().keys);
+  s.Run();  // stops in the field
+  EXPECT_EQ(s.Row(25).substr(0, GetParam().row25.size()), GetParam().row25);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Search, SearchPromptTest,
+    ::testing::Values(PromptCase{{"F4", "ab"}, "Find: ab "},
+                      PromptCase{{"F4", "ab", "Enter", "i"}, "Options (I,R): I "},
+                      PromptCase{{"Shift+F4", "ab"}, "Find: ab "},
+                      PromptCase{{"Shift+F4", "ab", "Enter", "cd"}, "Replace with: cd "},
+                      PromptCase{{"Shift+F4", "ab", "Enter", "cd", "Enter", "n"},
+                                 "Options (I,N,R): N "}));
 
 struct ReplaceCase {
   const char* name;
@@ -252,7 +278,10 @@ TEST(ReplaceTest, AReplacementThatNoLongerFitsEndsTheLoop) {
   // Room for one more byte: the first "a" becomes "bb", the second cannot.
   std::string filler(65532 - 4, '.');
   s.SetText("{|}xa.a" + filler);
-  s.Keys({"Shift+F4", "a", "Enter", "bb", "Enter", "N", "Enter", "Esc"});
+  const std::vector<std::string> keys = {"Shift+F4", "a", "Enter", "bb", "Enter", "N", "Enter"};
+  EXPECT_EQ(ErrorShown("{|}xa.a" + filler, keys), "Not enough memory (press Esc)");
+  Queue(s, keys);
+  s.Keys({"Esc"});
   s.Run();
   EXPECT_EQ(s.Win().textEnd, 65534);
   EXPECT_EQ(s.Text().substr(0, 6), "xbb.a.");

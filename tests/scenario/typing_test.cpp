@@ -254,6 +254,19 @@ TEST_P(FullBufferTest, ReportsNotEnoughMemoryAndChangesNothing) {
   EXPECT_EQ(CheckWindow(s.ed, 1), "");
 }
 
+TEST(FullBufferTest, ALineBreakWithoutRoomForItsIndentationStaysWithoutIt) {
+  Scenario s;
+  s.Start();
+  // Room for the CR LF, not for the four blanks.
+  const std::string filler = std::string(65531 - 7, 'b');
+  s.SetText("    a{|}bc" + filler);
+  s.Keys({"Enter"});
+  s.Run();  // ends in the error's wait for Esc
+  EXPECT_EQ(s.RowTrimmed(25), "Not enough memory (press Esc)");
+  EXPECT_EQ(s.TextWithCursor(), "    a\r\n{|}bc" + filler);
+  EXPECT_EQ(s.Win().textEnd, kTextBufferSize);
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, FullBufferTest, ::testing::Values("x", "Enter", "Tab"));
 
 }  // namespace

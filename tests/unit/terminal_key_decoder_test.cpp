@@ -133,6 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"\x1b[11^", "Ctrl+F1"}, SequenceCase{"\x1b[21;5~", "Ctrl+F10"},
         SequenceCase{"\x1b[1;3P", "Alt+F1"}, SequenceCase{"\x1b\x1bOP", "Alt+F1"},
         SequenceCase{"\x1b[21;3~", "Alt+F10"}, SequenceCase{"\x1b[1;6P", "Ctrl+F1"},
+        SequenceCase{"\x1b[Q", "F2"}, SequenceCase{"\x1b[R", "F3"}, SequenceCase{"\x1b[S", "F4"},
+        SequenceCase{"\x1b[15;5~", "Ctrl+F5"}, SequenceCase{"\x1b[1;5S", "Ctrl+F4"},
+        SequenceCase{"\x1b[15^", "Ctrl+F5"}, SequenceCase{"\x1b[15;3~", "Alt+F5"},
+        SequenceCase{"\x1b\x1b[15~", "Alt+F5"}, SequenceCase{"\x1b[1;3S", "Alt+F4"},
         SequenceCase{"\x1b[23~", "", TwelveKey}, SequenceCase{"\x1b[24~", "", TwelveKey},
         SequenceCase{"\x1b[23;2~", "", TwelveKey}));
 
@@ -187,34 +191,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     CtrlAndAlt, SequenceTest,
-    ::testing::Values(SequenceCase{"\x01", "Ctrl+A"}, SequenceCase{"\x1b[97;5u", "Ctrl+A"},
-                      SequenceCase{"\x1b[27;5;97~", "Ctrl+A"}, SequenceCase{"\x1b[97;6u", "Ctrl+A"},
-                      SequenceCase{"\x1b[97;133u", "Ctrl+A"},
-                      SequenceCase{"\x1b[97:65;5u", "Ctrl+A"},
-                      SequenceCase{"\x1b[97;5:1u", "Ctrl+A"}, SequenceCase{"\x1a", "Ctrl+Z"},
-                      SequenceCase{"\x03", "Ctrl+C"}, SequenceCase{"\x13", "Ctrl+S"},
-                      SequenceCase{"\x1c", "Ctrl+\\"}, SequenceCase{"\x1d", "Ctrl+]"},
-                      SequenceCase{"\x1e", "Ctrl+6"}, SequenceCase{"\x1f", "Ctrl+-"},
-                      SequenceCase{"\x1b"
-                                   "a",
-                                   "Alt+A"},
-                      SequenceCase{"\x1b"
-                                   "A",
-                                   "Alt+A"},
-                      SequenceCase{"\x1b[27;3;97~", "Alt+A"},
-                      SequenceCase{"\x1b[27;4;65~", "Alt+A"}, SequenceCase{"\x1b[97;3u", "Alt+A"},
-                      SequenceCase{"\x1b[97;4u", "Alt+A"}, SequenceCase{"\x1bx", "Alt+X"},
-                      SequenceCase{"\x1bz", "Alt+Z"},
-                      SequenceCase{"\x1b"
-                                   "1",
-                                   "Alt+1"},
-                      SequenceCase{"\x1b[27;3;49~", "Alt+1"}, SequenceCase{"\x1b[49;3u", "Alt+1"},
-                      SequenceCase{"\x1b"
-                                   "0",
-                                   "Alt+0"},
-                      SequenceCase{"\x1b-", "Alt+-"}, SequenceCase{"\x1b=", "Alt+="},
-                      SequenceCase{"\x1b[97;7u", ""}, SequenceCase{"\x1b,", ""},
-                      SequenceCase{"\x1b\xc3\xa9", ""}));
+    ::testing::Values(
+        SequenceCase{"\x01", "Ctrl+A"}, SequenceCase{"\x1b[97;5u", "Ctrl+A"},
+        SequenceCase{"\x1b[27;5;97~", "Ctrl+A"}, SequenceCase{"\x1b[97;6u", "Ctrl+A"},
+        SequenceCase{"\x1b[97;133u", "Ctrl+A"}, SequenceCase{"\x1b[97:65;5u", "Ctrl+A"},
+        SequenceCase{"\x1b[97;5:1u", "Ctrl+A"}, SequenceCase{"\x1a", "Ctrl+Z"},
+        SequenceCase{"\x03", "Ctrl+C"}, SequenceCase{"\x13", "Ctrl+S"},
+        SequenceCase{"\x1c", "Ctrl+\\"}, SequenceCase{"\x1d", "Ctrl+]"},
+        SequenceCase{"\x1e", "Ctrl+6"}, SequenceCase{"\x1f", "Ctrl+-"},
+        SequenceCase{"\x1b[92;5u", "Ctrl+\\"}, SequenceCase{"\x1b[93;5u", "Ctrl+]"},
+        SequenceCase{"\x1b[54;5u", "Ctrl+6"}, SequenceCase{"\x1b[45;5u", "Ctrl+-"},
+        SequenceCase{"\x1b[27;5;92~", "Ctrl+\\"}, SequenceCase{"\x1b[127;5u", "(7F,0E)"},
+        SequenceCase{"\x1b[122;5u", "Ctrl+Z"}, SequenceCase{"\x1b[27;5;113~", "Ctrl+Q"},
+        SequenceCase{"\x1bq", "Alt+Q"}, SequenceCase{"\x1bm", "Alt+M"},
+        SequenceCase{"\x1b[27;3;109~", "Alt+M"}, SequenceCase{"\x1b[61;3u", "Alt+="},
+        SequenceCase{"\x1b"
+                     "a",
+                     "Alt+A"},
+        SequenceCase{"\x1b"
+                     "A",
+                     "Alt+A"},
+        SequenceCase{"\x1b[27;3;97~", "Alt+A"}, SequenceCase{"\x1b[27;4;65~", "Alt+A"},
+        SequenceCase{"\x1b[97;3u", "Alt+A"}, SequenceCase{"\x1b[97;4u", "Alt+A"},
+        SequenceCase{"\x1bx", "Alt+X"}, SequenceCase{"\x1bz", "Alt+Z"},
+        SequenceCase{"\x1b"
+                     "1",
+                     "Alt+1"},
+        SequenceCase{"\x1b[27;3;49~", "Alt+1"}, SequenceCase{"\x1b[49;3u", "Alt+1"},
+        SequenceCase{"\x1b"
+                     "0",
+                     "Alt+0"},
+        SequenceCase{"\x1b-", "Alt+-"}, SequenceCase{"\x1b=", "Alt+="},
+        SequenceCase{"\x1b[97;7u", ""}, SequenceCase{"\x1b,", ""},
+        SequenceCase{"\x1b\xc3\xa9", ""}));
 
 INSTANTIATE_TEST_SUITE_P(Characters, SequenceTest,
                          ::testing::Values(SequenceCase{"a", "a"}, SequenceCase{"~", "~"},

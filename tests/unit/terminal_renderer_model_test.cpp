@@ -46,6 +46,16 @@ class ModelTerminal {
       }
       size_t n = 1;
       unsigned char c = static_cast<unsigned char>(bytes[i]);
+      if (c == '\r' || c == '\n' || c == '\b') {
+        if (c == '\r') col_ = 0;
+        if (c == '\n') {
+          ASSERT_LT(row_, kScreenRows - 1) << "a line feed on the last row scrolls";
+          ++row_;
+        }
+        if (c == '\b' && col_ > 0) --col_;
+        ++i;
+        continue;
+      }
       if (c >= 0xF0)
         n = 4;
       else if (c >= 0xE0)
@@ -369,7 +379,7 @@ TEST_F(RendererBytesTest, OneLineScrollMovesTheRowsAndKeepsTheStatusLine) {
   s.Text(23, 0, std::string(80, ' '), 0x17);
   s.Text(23, 0, "the next line", 0x17);
   std::string out = Render(1, 24);
-  EXPECT_EQ(out, "\x1b[M\x1b[24;1H\x1b[L\x1b[37;44mthe next line\x1b[K\x1b[24;1H");
+  EXPECT_EQ(out, "\x1b[M\x1b[24H\x1b[L\x1b[37;44mthe next line\x1b[K\r");
   ExpectShows(term, s, {}, 1, 24, "scrolled");
 }
 

@@ -88,7 +88,7 @@ TEST_F(RendererTest, GlyphsAreSentAsUtf8) {
   Put(2, 2, 0xD9);
   Put(3, 2, 0x11);
   Put(4, 2, 0x00);
-  EXPECT_EQ(Render(), "\x1b[2;1H\xc2\xb7\xe2\x94\x98\xe2\x97\x84 ");
+  EXPECT_EQ(Render(), "\r\n\xc2\xb7\xe2\x94\x98\xe2\x97\x84 ");
 }
 
 TEST(GlyphTest, PlainAsciiStandInsWithoutUtf8) {

@@ -229,11 +229,20 @@ void Renderer::invalidate() {
 
 void Renderer::moveTo(int row, int column, std::string& out) {
   if (row_ == row && column_ == column) return;
-  if (row == 1 && column == 1) {
+  // The shortest way there: a carriage return (and line feed, never from
+  // the last row, where it would scroll), a backspace, or a full move.
+  if (row_ > 0 && column == 1 && (row == row_ || (row == row_ + 1 && row_ < kScreenRows))) {
+    out += row == row_ ? "\r" : "\r\n";
+  } else if (row_ == row && column_ > 1 && column == column_ - 1) {
+    out += '\b';
+  } else if (row == 1 && column == 1) {
     out += "\x1b[H";
   } else {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "\x1b[%d;%dH", row, column);
+    if (column == 1)
+      std::snprintf(buffer, sizeof buffer, "\x1b[%dH", row);
+    else
+      std::snprintf(buffer, sizeof buffer, "\x1b[%d;%dH", row, column);
     out += buffer;
   }
   row_ = row;

@@ -249,7 +249,10 @@ void ResetSignalsForChild() {
   for (int s : kCrashSignals) ::sigaction(s, &dfl, nullptr);
   for (int s : kHangUpSignals) ::sigaction(s, &dfl, nullptr);
   for (int s : kNotedSignals) ::sigaction(s, &dfl, nullptr);
+  // The editor ignores these so that a write fails instead of ending it;
+  // a child program gets the usual behaviour back.
   ::sigaction(SIGPIPE, &dfl, nullptr);
+  ::sigaction(SIGXFSZ, &dfl, nullptr);
   ::sigprocmask(SIG_SETMASK, gSignals.installed ? &gSignals.foundMask : &dfl.sa_mask, nullptr);
 }
 

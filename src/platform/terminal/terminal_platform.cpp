@@ -128,6 +128,8 @@ bool TerminalPlatform::open() {
   InstallSignalHandlers();
   takeTerminal();
   probeKeyboard();
+  // The key check shows no editor screen, and reports the protocol at once.
+  if (keyCheck_) finishProbe();
   checkSize();
   openPrinter();
   return true;
@@ -347,7 +349,9 @@ void TerminalPlatform::flush(bool force) {
   if (!force && (now - lastFlush_ < kFlushInterval || now - lastKeyTaken_ < kFlushInterval)) return;
   std::string out;
   renderer_.render(video_.data(), cursorColumn_, cursorRow_, cursorShape_, out);
-  if (!out.empty()) tty_.write(out);
+  // A hang-up that came while the screen waited for a frozen terminal ends
+  // the editor here rather than after the work in hand.
+  if (!out.empty() && !tty_.write(out) && HangUpSignal() != 0) endAtOnce();
   lastFlush_ = now;
 }
 

@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/terminal/signals.h"
@@ -70,24 +71,27 @@ void Tty::makeRaw() {
 }
 
 void Tty::restore(bool drain) {
-  ::tcsetattr(in_, drain ? TCSADRAIN : TCSANOW, &original_);
+  // Normally after the output has gone out; on the way out after a hang-up
+  // at once, since a frozen terminal never takes it.
+  ::tcsetattr(in_, drain && HangUpSignal() == 0 ? TCSADRAIN : TCSANOW, &original_);
 }
 
 bool Tty::write(std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(out_, bytes.data() + done, bytes.size() - done);
+    // Wait for room with the hang-up signals let through, and then write no
+    // more than the terminal takes at once: a frozen terminal must not keep
+    // the editor from ending. Once one has come, nothing waits any more.
+    pollfd p{out_, POLLOUT, 0};
+    timespec none{};
+    int r = ::ppoll(&p, 1, HangUpSignal() != 0 ? &none : nullptr, WaitSignalMask());
+    if (r < 0 && errno == EINTR && HangUpSignal() == 0) continue;
+    if (r <= 0 || (p.revents & (POLLERR | POLLNVAL)) != 0) return false;
+    size_t chunk = std::min<size_t>(bytes.size() - done, 512);
+    ssize_t n = ::write(out_, bytes.data() + done, chunk);
     if (n > 0) {
       done += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd p{out_, POLLOUT, 0};
-      // Once a hang-up has come, a terminal that takes nothing is given up.
-      if (HangUpSignal() != 0) {
-        if (::poll(&p, 1, 100) <= 0) return false;
-        continue;
-      }
-      ::ppoll(&p, 1, nullptr, WaitSignalMask());
-    } else if (n < 0 && errno == EINTR) {
+    } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
       continue;
     } else {
       return false;

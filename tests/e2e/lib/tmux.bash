@@ -42,6 +42,19 @@ start_shell() {
   wait_for '^\$'
 }
 
+# stop_server: ends the tmux server and waits until it is gone, so that the
+# next start_shell gets a server of its own, not one still shutting down.
+stop_server() {
+  local pid i
+  pid=$(t display -p '#{pid}' 2>/dev/null)
+  t kill-server >/dev/null 2>&1
+  for ((i = 0; i < 100 && ${pid:-0} > 0; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  rm -f "$E2E_SOCKET"
+}
+
 # wait_for PATTERN [SECONDS]: until a row of the pane matches (grep -E).
 wait_for() {
   local pattern=$1 limit=${2:-5} i
