@@ -58,6 +58,11 @@ void CheckInvariants(Editor& ed, bool afterRefresh) {
     }
   }
   if (afterRefresh) {
+    std::string view = CheckView(ed);
+    if (!view.empty()) {
+      std::fprintf(stderr, "after a refresh: %s\n", view.c_str());
+      std::abort();
+    }
     int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
     if (x < 1 || x > 80 || y < 1 || y > 25) {
       std::fprintf(stderr, "cursor off the screen: %d,%d\n", x, y);
