@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/settings.h"
+#include "support/read_only_directory.h"
 #include "support/scenario.h"
 
 namespace qz::test {
@@ -110,39 +111,6 @@ TEST(ConfigFaultTest, AConfigurationThatIsNoReadableFileGivesTheDefaults) {
     EXPECT_TRUE(s.platform.tones().empty()) << c.name;
   }
 }
-
-// A directory nobody may write: 0555 for a user; root passes over modes, so
-// for root it is made immutable. Undone before the directory is removed.
-class ReadOnlyDirectory {
- public:
-  explicit ReadOnlyDirectory(const std::string& path) : path_(path) {
-    std::filesystem::create_directory(path_);
-    if (::geteuid() != 0) {
-      ok_ = ::chmod(path_.c_str(), 0555) == 0;
-      return;
-    }
-    int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    ok_ = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-          (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-    if (fd >= 0) ::close(fd);
-  }
-  ~ReadOnlyDirectory() {
-    ::chmod(path_.c_str(), 0755);
-    int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags &= ~FS_IMMUTABLE_FL;
-      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    if (fd >= 0) ::close(fd);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  std::string path_;
-  bool ok_ = false;
-};
 
 // In a directory that cannot be written a new QZ.CFG cannot be made: the
 // save is refused and nothing appears. A QZ.CFG that is there and may be

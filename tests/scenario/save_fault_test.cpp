@@ -18,6 +18,7 @@
 #include "console/errors.h"
 #include "files/save.h"
 #include "platform/dos_codes.h"
+#include "support/read_only_directory.h"
 #include "support/scenario.h"
 
 namespace qz::test {
@@ -210,44 +211,6 @@ TEST(RealFaultTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheEditor) {
   EXPECT_FALSE(s.Exists("big.txt"));
   EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{});
 }
-
-// A directory whose entries cannot change: chattr +i for root, whom mode
-// bits do not stop, mode 0555 for anyone else.
-class ReadOnlyDirectory {
- public:
-  explicit ReadOnlyDirectory(const std::string& dir) : dir_(dir) {
-    if (::geteuid() != 0) {
-      ok_ = ::chmod(dir.c_str(), 0555) == 0;
-      return;
-    }
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags |= FS_IMMUTABLE_FL;
-      ok_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    if (fd >= 0) ::close(fd);
-  }
-  ~ReadOnlyDirectory() {
-    if (!ok_) return;
-    if (::geteuid() != 0) {
-      ::chmod(dir_.c_str(), 0755);
-      return;
-    }
-    int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags &= ~FS_IMMUTABLE_FL;
-      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    if (fd >= 0) ::close(fd);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  std::string dir_;
-  bool ok_ = false;
-};
 
 TEST(RealFaultTest, AReadOnlyDirectoryStillTakesTheFileInPlaceButNoBackup) {
   Scenario s;
