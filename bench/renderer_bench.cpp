@@ -1,6 +1,6 @@
 // Benchmarks of the terminal renderer: the bytes and the time to bring the
-// terminal up to date after one changed row, a typed character and a
-// one-line scroll of the text rows.
+// terminal up to date after one changed row, a typed character, a
+// one-line scroll of the text rows and a new page.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +26,26 @@ Video EditorScreen(int firstLine) {
       v[static_cast<size_t>(r * 80 + c) * 2] = static_cast<uint8_t>(row[static_cast<size_t>(c)]);
       v[static_cast<size_t>(r * 80 + c) * 2 + 1] = r < 24 ? 0x17 : 0x70;
     }
+  }
+  return v;
+}
+
+// 24 rows of words that differ from page to page, as after PgDn.
+Video WordScreen(unsigned seed) {
+  static const char* const kWords[] = {"the", "of",   "and",  "a",   "to",   "in",    "is",
+                                       "you", "that", "it",   "he",  "was",  "for",   "on",
+                                       "are", "as",   "with", "his", "they", "under", "since"};
+  Video v = EditorScreen(1);
+  for (int r = 0; r < 24; ++r) {
+    std::string row;
+    while (row.size() < 70) {
+      seed = seed * 1103515245u + 12345u;
+      row += kWords[(seed >> 16) % (sizeof kWords / sizeof kWords[0])];
+      row += ' ';
+    }
+    row.resize(80, ' ');
+    for (int c = 0; c < 80; ++c)
+      v[static_cast<size_t>(r * 80 + c) * 2] = static_cast<uint8_t>(row[static_cast<size_t>(c)]);
   }
   return v;
 }
@@ -70,5 +90,11 @@ void BM_RendererOneLineScroll(benchmark::State& state) {
   RenderInTurn(state, a, b, 1, 24);
 }
 BENCHMARK(BM_RendererOneLineScroll);
+
+void BM_RendererPageDown(benchmark::State& state) {
+  Video a = WordScreen(1), b = WordScreen(2);
+  RenderInTurn(state, a, b, 1, 1);
+}
+BENCHMARK(BM_RendererPageDown);
 
 }  // namespace

@@ -215,11 +215,27 @@ std::string ShapeSequence(CursorLook look, CursorStyle style) {
   return "";
 }
 
-Renderer::Renderer(RenderOptions options) : options_(options) {}
+Renderer::Renderer(RenderOptions options) : options_(options) {
+  makeTables();
+}
 
 void Renderer::setOptions(const RenderOptions& options) {
   options_ = options;
+  makeTables();
   invalidate();
+}
+
+void Renderer::makeTables() {
+  for (int b = 0; b < 256; ++b) {
+    // An erased cell takes the background only: no reverse, no underline.
+    Pen p = PenFor(static_cast<uint8_t>(b), options_.colours);
+    erasable_[static_cast<size_t>(b)] =
+        !p.reverse && !p.underline && (options_.backgroundErase || p.bg.empty());
+    std::string g = GlyphFor(static_cast<uint8_t>(b), options_.utf8);
+    Glyph& glyph = glyphs_[static_cast<size_t>(b)];
+    glyph.size = static_cast<uint8_t>(std::min(g.size(), glyph.bytes.size()));
+    std::copy_n(g.begin(), glyph.size, glyph.bytes.begin());
+  }
 }
 
 void Renderer::invalidate() {
@@ -262,15 +278,17 @@ void Renderer::writeCell(const uint8_t* video, int row, int column, std::string&
   uint8_t ch = video[at], attr = video[at + 1];
   setAttribute(attr, out);
   if (options_.colours == ColourDepth::Mono && (attr & 0x77) == 0) ch = ' ';
-  out += GlyphFor(ch, options_.utf8);
+  const Glyph& g = glyphs_[ch];
+  if (g.size == 1)
+    out.push_back(g.bytes[0]);
+  else
+    out.append(g.bytes.data(), g.size);
   // Past column 80 the terminal's cursor waits at the margin; say unknown.
   column_ = column < kScreenColumns ? column + 1 : -1;
 }
 
 bool Renderer::erasable(uint8_t attribute) const {
-  // An erased cell takes the background only: no reverse, no underline.
-  Pen p = PenFor(attribute, options_.colours);
-  return !p.reverse && !p.underline && (options_.backgroundErase || p.bg.empty());
+  return erasable_[attribute];
 }
 
 namespace {
@@ -291,6 +309,17 @@ bool Uniform(const uint8_t* row) {
   for (size_t at = 2; at < kRowBytes; at += 2)
     if (!SameCell(row + at, row)) return false;
   return true;
+}
+
+// A digest of a row's cells, to pass over rows that differ at once.
+uint64_t RowDigest(const uint8_t* row) {
+  uint64_t h = 0;
+  for (size_t at = 0; at < kRowBytes; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, row + at, sizeof word);
+    h += (word ^ (word >> 29)) * (0x9e3779b97f4a7c15ull + at);
+  }
+  return h;
 }
 
 }  // namespace
@@ -317,16 +346,32 @@ void Renderer::clearScreen(const uint8_t* video, std::string& out) {
 
 void Renderer::moveLines(const uint8_t* video, std::string& out) {
   // Rows that moved up (k > 0) or down (k < 0) by the same count, each of
-  // them shown elsewhere now and needed here.
+  // them shown elsewhere now and needed here. A row is compared whole only
+  // where its digest matches; the digests and the rows that stay or are
+  // all alike are worked out once.
+  std::array<bool, kScreenRows> candidate;
+  int candidates = 0;
+  for (int r = 0; r < kScreenRows; ++r) {
+    const uint8_t* want = video + static_cast<size_t>(r) * kRowBytes;
+    const uint8_t* shown = shown_.data() + static_cast<size_t>(r) * kRowBytes;
+    candidate[static_cast<size_t>(r)] = std::memcmp(want, shown, kRowBytes) != 0 && !Uniform(want);
+    candidates += candidate[static_cast<size_t>(r)];
+  }
+  if (candidates < 2) return;
+  std::array<uint64_t, kScreenRows> wantDigest, shownDigest;
+  for (int r = 0; r < kScreenRows; ++r) {
+    wantDigest[static_cast<size_t>(r)] = RowDigest(video + static_cast<size_t>(r) * kRowBytes);
+    shownDigest[static_cast<size_t>(r)] =
+        RowDigest(shown_.data() + static_cast<size_t>(r) * kRowBytes);
+  }
   int best = 0, bestCount = 0, first = 0, last = 0;
   for (int k = 1 - kScreenRows; k < kScreenRows; ++k) {
     if (k == 0) continue;
     int count = 0, lo = 0, hi = 0;
     for (int r = std::max(0, -k); r < kScreenRows && r + k < kScreenRows; ++r) {
-      const uint8_t* want = video + static_cast<size_t>(r) * kRowBytes;
-      const uint8_t* was = shown_.data() + static_cast<size_t>(r + k) * kRowBytes;
-      if (std::memcmp(want, shown_.data() + static_cast<size_t>(r) * kRowBytes, kRowBytes) == 0 ||
-          std::memcmp(want, was, kRowBytes) != 0 || Uniform(want))
+      const size_t wr = static_cast<size_t>(r), sr = static_cast<size_t>(r + k);
+      if (!candidate[wr] || wantDigest[wr] != shownDigest[sr] ||
+          std::memcmp(video + wr * kRowBytes, shown_.data() + sr * kRowBytes, kRowBytes) != 0)
         continue;
       if (count++ == 0) lo = r;
       hi = r;
@@ -376,9 +421,15 @@ void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
   while (first < kScreenColumns && SameCell(want + first * 2, have + first * 2)) ++first;
   while (last > first && SameCell(want + last * 2, have + last * 2)) --last;
   if (first >= kScreenColumns || last - first < 6) return;
-  auto differing = [&](int from, int to, int shift) {
+  // Cells as one number each, which the comparisons below take eight or
+  // more at a time.
+  std::array<uint16_t, kScreenColumns> w, h;
+  std::memcpy(w.data(), want, kRowBytes);
+  std::memcpy(h.data(), have, kRowBytes);
+  auto differing = [&w, &h](int from, int to, int shift) {
     int n = 0;
-    for (int c = from; c < to; ++c) n += !SameCell(want + c * 2, have + (c + shift) * 2);
+    const uint16_t* hs = h.data() + shift;
+    for (int c = from; c < to; ++c) n += w[static_cast<size_t>(c)] != hs[c];
     return n;
   };
   // What the rest of the row costs as it is, and after inserting or
@@ -437,14 +488,18 @@ void Renderer::drawRow(const uint8_t* video, int r, std::string& out) {
   int tail = kScreenColumns;
   while (tail > 0 && want[(tail - 1) * 2] == ' ' && want[(tail - 1) * 2 + 1] == tailAttr) --tail;
   const bool canErase = tail < kScreenColumns && erasable(tailAttr);
+  // Whether to erase is settled at the first change in the tail: later
+  // changes are only ever fewer.
+  bool eraseSettled = !canErase;
   for (int c = 1; c <= kScreenColumns; ++c) {
     size_t at = static_cast<size_t>(c - 1) * 2;
     if (SameCell(have + at, want + at)) continue;
     bool erase = false;
-    if (canErase && c > tail) {
+    if (!eraseSettled && c > tail) {
       int differ = 0;
       for (int k = c - 1; k < kScreenColumns; ++k) differ += !SameCell(have + k * 2, want + k * 2);
       erase = differ > 3;
+      eraseSettled = true;
     }
     if (row_ == r && column_ >= 1 && column_ < c && c - column_ <= kGap) {
       for (int g = column_; g < c; ++g) writeCell(video, r, g, out);

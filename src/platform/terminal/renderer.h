@@ -74,7 +74,17 @@ class Renderer {
   // Marks a cell of `shown_` as not known, so that it is sent again.
   void forget(const uint8_t* video, size_t at) { shown_[at] = static_cast<uint8_t>(video[at] ^ 1); }
 
+  // The glyphs and which blanks can be erased, under the options.
+  void makeTables();
+
   RenderOptions options_;
+  // What each byte is sent as.
+  struct Glyph {
+    std::array<char, 4> bytes{};
+    uint8_t size = 0;
+  };
+  std::array<Glyph, 256> glyphs_{};
+  std::array<bool, 256> erasable_{};
   std::array<uint8_t, kVideoBytes> shown_{};
   bool valid_ = false;
   // The terminal's cursor and attribute as our output left them; -1 when

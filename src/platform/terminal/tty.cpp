@@ -57,7 +57,10 @@ bool Tty::open(int in, int out) {
   char name[256];
   if (::ttyname_r(out, name, sizeof name) == 0) {
     int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0) out_ = fd;
+    if (fd >= 0) {
+      out_ = fd;
+      nonBlocking_ = true;
+    }
   }
   return true;
 }
@@ -78,21 +81,30 @@ void Tty::restore(bool drain) {
 
 bool Tty::write(std::string_view bytes) {
   size_t done = 0;
+  // Our own description never blocks, so the whole of a screen goes in one
+  // write and only a full terminal is waited for. The shell's description,
+  // where no other could be had, may block: there the wait comes first and
+  // no more is written than the terminal takes at once.
+  bool wait = !nonBlocking_;
   while (done < bytes.size()) {
-    // Wait for room with the hang-up signals let through, and then write no
-    // more than the terminal takes at once: a frozen terminal must not keep
-    // the editor from ending. Once one has come, nothing waits any more.
-    pollfd p{out_, POLLOUT, 0};
-    timespec none{};
-    int r = ::ppoll(&p, 1, HangUpSignal() != 0 ? &none : nullptr, WaitSignalMask());
-    if (r < 0 && errno == EINTR && HangUpSignal() == 0) continue;
-    if (r <= 0 || (p.revents & (POLLERR | POLLNVAL)) != 0) return false;
-    size_t chunk = std::min<size_t>(bytes.size() - done, 512);
+    if (wait) {
+      // The hang-up signals get through while waiting, so a frozen terminal
+      // cannot keep the editor from ending; once one has come, nothing
+      // waits any more.
+      pollfd p{out_, POLLOUT, 0};
+      timespec none{};
+      int r = ::ppoll(&p, 1, HangUpSignal() != 0 ? &none : nullptr, WaitSignalMask());
+      if (r < 0 && errno == EINTR && HangUpSignal() == 0) continue;
+      if (r <= 0 || (p.revents & (POLLERR | POLLNVAL)) != 0) return false;
+    }
+    size_t chunk = bytes.size() - done;
+    if (!nonBlocking_) chunk = std::min<size_t>(chunk, 512);
     ssize_t n = ::write(out_, bytes.data() + done, chunk);
     if (n > 0) {
       done += static_cast<size_t>(n);
+      wait = !nonBlocking_;
     } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-      continue;
+      wait = true;
     } else {
       return false;
     }

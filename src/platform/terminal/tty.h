@@ -68,6 +68,7 @@ class Tty {
  private:
   int in_ = -1;
   int out_ = -1;
+  bool nonBlocking_ = false;  // out_ is a description of our own
   termios original_{};
 };
 
