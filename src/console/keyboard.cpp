@@ -19,13 +19,13 @@ namespace {
 constexpr int kWaitSliceMs = 500;
 
 void AutoSaveDueWindows(Editor& ed) {
+  if (ed.settings.autoSaveMinutes == 0) return;
   TimeOfDay now = ed.platform.timeOfDay();
   for (int i = 1; i <= ed.windowCount; ++i) {
     EditWindow& w = Window(ed, i);
     uint16_t minutes = MinutesSince(w.savedAt.hour, w.savedAt.minute, w.savedAt.second, now.hour,
                                     now.minute, now.second);
-    if (ed.settings.autoSaveMinutes != 0 && minutes >= ed.settings.autoSaveMinutes && w.changed &&
-        !w.fileName.empty())
+    if (minutes >= ed.settings.autoSaveMinutes && w.changed && !w.fileName.empty())
       SaveWindow(ed, i);
   }
 }

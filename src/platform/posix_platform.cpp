@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -308,13 +309,34 @@ std::string PosixPlatform::programPath() {
   return std::string(buffer, static_cast<size_t>(n));
 }
 
+namespace {
+
+constexpr size_t kMappedBlock = 16384;  // from this size on, a mapping of its own
+
+}  // namespace
+
 uint8_t* PosixPlatform::allocate(size_t bytes) {
   if (bytes > memoryFree_) return nullptr;
-  auto block = std::make_unique<uint8_t[]>(bytes == 0 ? 1 : bytes);
-  uint8_t* p = block.get();
-  blocks_.emplace(p, std::move(block));
+  const size_t size = bytes == 0 ? 1 : bytes;
+  const bool mapped = size >= kMappedBlock;
+  uint8_t* p = nullptr;
+  if (mapped) {
+    void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m != MAP_FAILED) p = static_cast<uint8_t*>(m);
+  } else {
+    p = static_cast<uint8_t*>(std::calloc(size, 1));
+  }
+  if (p == nullptr) return nullptr;
+  blocks_.try_emplace(p, p, size, mapped);
   memoryFree_ -= bytes;
   return p;
+}
+
+PosixPlatform::Block::~Block() {
+  if (mapped)
+    ::munmap(data, size);
+  else
+    std::free(data);
 }
 
 void PosixPlatform::release(uint8_t* block, size_t bytes) {

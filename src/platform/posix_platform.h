@@ -98,7 +98,18 @@ class PosixPlatform : public Platform {
   size_t memoryFree_;
   // The blocks handed out; what the editor keeps for the whole run is freed
   // with the platform.
-  std::map<uint8_t*, std::unique_ptr<uint8_t[]>> blocks_;
+  // They come zeroed; the large ones are mapped, so that their pages are
+  // filled by the kernel on first use rather than all written up front.
+  struct Block {
+    uint8_t* data = nullptr;
+    size_t size = 0;
+    bool mapped = false;
+    Block(uint8_t* d, size_t s, bool m) : data(d), size(s), mapped(m) {}
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    ~Block();
+  };
+  std::map<uint8_t*, Block> blocks_;
   unsigned fileMask_ = 022;  // the umask, for the mode of new files
   unsigned tempSerial_ = 0;  // makes the names of temporary files differ
   std::vector<DirEntry> search_;

@@ -64,5 +64,16 @@ TEST(KeyboardProtocolTest, OneRequestForTheProtocolChosen) {
   EXPECT_EQ(KeyboardProtocolSequence({true, false, false, CursorStyle::Decscusr}), "");
 }
 
+TEST(PollMillisecondsTest, NeverWakesBeforeTheTime) {
+  using std::chrono::microseconds;
+  const auto now = std::chrono::steady_clock::now();
+  const std::pair<microseconds, int> cases[] = {
+      {microseconds(-5000), 0}, {microseconds(0), 0},    {microseconds(1), 1},
+      {microseconds(400), 1},   {microseconds(1000), 1}, {microseconds(2500), 3},
+  };
+  for (const auto& [ahead, ms] : cases)
+    EXPECT_EQ(PollMilliseconds(now, now + ahead), ms) << ahead.count() << " us ahead";
+}
+
 }  // namespace
 }  // namespace qz::test

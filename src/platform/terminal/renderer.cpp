@@ -215,27 +215,24 @@ std::string ShapeSequence(CursorLook look, CursorStyle style) {
   return "";
 }
 
-Renderer::Renderer(RenderOptions options) : options_(options) {
-  makeTables();
-}
+Renderer::Renderer(RenderOptions options) : options_(options) {}
 
 void Renderer::setOptions(const RenderOptions& options) {
   options_ = options;
-  makeTables();
+  glyphs_ = {};
+  erasable_ = {};
   invalidate();
 }
 
-void Renderer::makeTables() {
-  for (int b = 0; b < 256; ++b) {
-    // An erased cell takes the background only: no reverse, no underline.
-    Pen p = PenFor(static_cast<uint8_t>(b), options_.colours);
-    erasable_[static_cast<size_t>(b)] =
-        !p.reverse && !p.underline && (options_.backgroundErase || p.bg.empty());
-    std::string g = GlyphFor(static_cast<uint8_t>(b), options_.utf8);
-    Glyph& glyph = glyphs_[static_cast<size_t>(b)];
-    glyph.size = static_cast<uint8_t>(std::min(g.size(), glyph.bytes.size()));
-    std::copy_n(g.begin(), glyph.size, glyph.bytes.begin());
+const Renderer::Glyph& Renderer::glyph(uint8_t byte) {
+  // Worked out the first time each byte is sent: a glyph is never empty.
+  Glyph& g = glyphs_[byte];
+  if (g.size == 0) {
+    std::string bytes = GlyphFor(byte, options_.utf8);
+    g.size = static_cast<uint8_t>(std::min(bytes.size(), g.bytes.size()));
+    std::copy_n(bytes.begin(), g.size, g.bytes.begin());
   }
+  return g;
 }
 
 void Renderer::invalidate() {
@@ -278,7 +275,7 @@ void Renderer::writeCell(const uint8_t* video, int row, int column, std::string&
   uint8_t ch = video[at], attr = video[at + 1];
   setAttribute(attr, out);
   if (options_.colours == ColourDepth::Mono && (attr & 0x77) == 0) ch = ' ';
-  const Glyph& g = glyphs_[ch];
+  const Glyph& g = glyph(ch);
   if (g.size == 1)
     out.push_back(g.bytes[0]);
   else
@@ -287,8 +284,14 @@ void Renderer::writeCell(const uint8_t* video, int row, int column, std::string&
   column_ = column < kScreenColumns ? column + 1 : -1;
 }
 
-bool Renderer::erasable(uint8_t attribute) const {
-  return erasable_[attribute];
+bool Renderer::erasable(uint8_t attribute) {
+  int8_t& known = erasable_[attribute];
+  if (known == 0) {
+    // An erased cell takes the background only: no reverse, no underline.
+    Pen p = PenFor(attribute, options_.colours);
+    known = !p.reverse && !p.underline && (options_.backgroundErase || p.bg.empty()) ? 1 : -1;
+  }
+  return known > 0;
 }
 
 namespace {
@@ -530,7 +533,8 @@ void Renderer::render(const uint8_t* video, int column, int row, uint16_t shape,
   if (known) moveLines(video, out);
   for (int r = 1; r <= kScreenRows; ++r) {
     if (std::memcmp(&shown_[CellAt(r, 1)], video + CellAt(r, 1), kRowBytes) == 0) continue;
-    shiftCells(video, r, out);
+    // Nothing on a cleared screen is worth shifting.
+    if (known) shiftCells(video, r, out);
     drawRow(video, r, out);
   }
   std::memcpy(shown_.data(), video, kVideoBytes);

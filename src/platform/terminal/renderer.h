@@ -66,7 +66,7 @@ class Renderer {
   void setAttribute(uint8_t attribute, std::string& out);
   void writeCell(const uint8_t* video, int row, int column, std::string& out);
   // Blanks in this attribute can be made by erasing.
-  bool erasable(uint8_t attribute) const;
+  bool erasable(uint8_t attribute);
   void clearScreen(const uint8_t* video, std::string& out);
   void moveLines(const uint8_t* video, std::string& out);
   void shiftCells(const uint8_t* video, int row, std::string& out);
@@ -74,17 +74,16 @@ class Renderer {
   // Marks a cell of `shown_` as not known, so that it is sent again.
   void forget(const uint8_t* video, size_t at) { shown_[at] = static_cast<uint8_t>(video[at] ^ 1); }
 
-  // The glyphs and which blanks can be erased, under the options.
-  void makeTables();
-
   RenderOptions options_;
-  // What each byte is sent as.
+  // What each byte is sent as, and whether blanks in each attribute can be
+  // erased (1) or not (-1), under the options; 0 until first needed.
   struct Glyph {
     std::array<char, 4> bytes{};
     uint8_t size = 0;
   };
+  const Glyph& glyph(uint8_t byte);
   std::array<Glyph, 256> glyphs_{};
-  std::array<bool, 256> erasable_{};
+  std::array<int8_t, 256> erasable_{};
   std::array<uint8_t, kVideoBytes> shown_{};
   bool valid_ = false;
   // The terminal's cursor and attribute as our output left them; -1 when

@@ -75,8 +75,7 @@ int EscDelayFromEnvironment() {
 }
 
 int MillisecondsUntil(std::chrono::steady_clock::time_point t) {
-  auto d = std::chrono::duration_cast<milliseconds>(t - std::chrono::steady_clock::now()).count();
-  return static_cast<int>(std::clamp<long long>(d, 0, 1000000));
+  return PollMilliseconds(std::chrono::steady_clock::now(), t);
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ std::string LeaveSequence(const TerminalModes& modes) {
   return s;
 }
 
+int PollMilliseconds(std::chrono::steady_clock::time_point now,
+                     std::chrono::steady_clock::time_point until) {
+  auto ms = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+  return static_cast<int>(std::clamp<long long>(ms, 0, 1000000));
+}
+
 bool Tty::open(int in, int out) {
   in_ = in;
   out_ = out;

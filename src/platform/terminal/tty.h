@@ -6,6 +6,7 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,6 +34,12 @@ std::string LeaveSequence(const TerminalModes& modes);
 // Asks whether the terminal knows the kitty keyboard protocol; every
 // terminal answers the second query, so its answer ends the probe.
 constexpr std::string_view kProbeSequence = "\x1b[?u\x1b[c";
+
+// The poll timeout that waits from `now` until `until`, in whole
+// milliseconds rounded up: rounded down, a wait due in under a millisecond
+// would return at once and be tried again and again until its time.
+int PollMilliseconds(std::chrono::steady_clock::time_point now,
+                     std::chrono::steady_clock::time_point until);
 
 class Tty {
  public:
