@@ -75,6 +75,16 @@ Pen PenFor(uint8_t a, ColourDepth colours) {
 }
 
 // Control sequences with a count, the count left out when it is 1.
+void AppendNumber(std::string& out, int n) {
+  char digits[12];
+  int k = 0;
+  do {
+    digits[k++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0 && k < 12);
+  while (k > 0) out += digits[--k];
+}
+
 std::string WithCount(int n, char final) {
   std::string out = "\x1b[";
   if (n != 1) out += std::to_string(n);
@@ -221,6 +231,7 @@ void Renderer::setOptions(const RenderOptions& options) {
   options_ = options;
   glyphs_ = {};
   erasable_ = {};
+  sgrChanges_.clear();
   invalidate();
 }
 
@@ -251,22 +262,32 @@ void Renderer::moveTo(int row, int column, std::string& out) {
   } else if (row == 1 && column == 1) {
     out += "\x1b[H";
   } else {
-    char buffer[32];
-    if (column == 1)
-      std::snprintf(buffer, sizeof buffer, "\x1b[%dH", row);
-    else
-      std::snprintf(buffer, sizeof buffer, "\x1b[%d;%dH", row, column);
-    out += buffer;
+    out += "\x1b[";
+    AppendNumber(out, row);
+    if (column != 1) {
+      out += ';';
+      AppendNumber(out, column);
+    }
+    out += 'H';
   }
   row_ = row;
   column_ = column;
 }
 
 void Renderer::setAttribute(uint8_t attribute, std::string& out) {
-  if (attribute_ < 0)
+  if (attribute_ < 0) {
     out += SgrFor(attribute, options_.colours);
-  else if (attribute != attribute_)
-    out += SgrChange(static_cast<uint8_t>(attribute_), attribute, options_.colours);
+  } else if (attribute != attribute_) {
+    // A screen uses a handful of attributes: each change is worked out once.
+    const uint16_t pair = static_cast<uint16_t>(attribute_ << 8 | attribute);
+    auto found = sgrChanges_.find(pair);
+    if (found == sgrChanges_.end())
+      found = sgrChanges_
+                  .emplace(pair,
+                           SgrChange(static_cast<uint8_t>(attribute_), attribute, options_.colours))
+                  .first;
+    out += found->second;
+  }
   attribute_ = attribute;
 }
 
@@ -352,15 +373,15 @@ void Renderer::moveLines(const uint8_t* video, std::string& out) {
   // them shown elsewhere now and needed here. A row is compared whole only
   // where its digest matches; the digests and the rows that stay or are
   // all alike are worked out once.
-  std::array<bool, kScreenRows> candidate;
-  int candidates = 0;
+  std::array<int, kScreenRows> candidates;
+  int m = 0;
   for (int r = 0; r < kScreenRows; ++r) {
     const uint8_t* want = video + static_cast<size_t>(r) * kRowBytes;
     const uint8_t* shown = shown_.data() + static_cast<size_t>(r) * kRowBytes;
-    candidate[static_cast<size_t>(r)] = std::memcmp(want, shown, kRowBytes) != 0 && !Uniform(want);
-    candidates += candidate[static_cast<size_t>(r)];
+    if (std::memcmp(want, shown, kRowBytes) != 0 && !Uniform(want))
+      candidates[static_cast<size_t>(m++)] = r;
   }
-  if (candidates < 2) return;
+  if (m < 2) return;
   std::array<uint64_t, kScreenRows> wantDigest, shownDigest;
   for (int r = 0; r < kScreenRows; ++r) {
     wantDigest[static_cast<size_t>(r)] = RowDigest(video + static_cast<size_t>(r) * kRowBytes);
@@ -371,9 +392,11 @@ void Renderer::moveLines(const uint8_t* video, std::string& out) {
   for (int k = 1 - kScreenRows; k < kScreenRows; ++k) {
     if (k == 0) continue;
     int count = 0, lo = 0, hi = 0;
-    for (int r = std::max(0, -k); r < kScreenRows && r + k < kScreenRows; ++r) {
+    for (int j = 0; j < m; ++j) {
+      const int r = candidates[static_cast<size_t>(j)];
+      if (r + k < 0 || r + k >= kScreenRows) continue;
       const size_t wr = static_cast<size_t>(r), sr = static_cast<size_t>(r + k);
-      if (!candidate[wr] || wantDigest[wr] != shownDigest[sr] ||
+      if (wantDigest[wr] != shownDigest[sr] ||
           std::memcmp(video + wr * kRowBytes, shown_.data() + sr * kRowBytes, kRowBytes) != 0)
         continue;
       if (count++ == 0) lo = r;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "platform/platform.h"
 
@@ -84,6 +85,8 @@ class Renderer {
   const Glyph& glyph(uint8_t byte);
   std::array<Glyph, 256> glyphs_{};
   std::array<int8_t, 256> erasable_{};
+  // The SGR sequences between two attributes (from << 8 | to) sent so far.
+  std::unordered_map<uint16_t, std::string> sgrChanges_;
   std::array<uint8_t, kVideoBytes> shown_{};
   bool valid_ = false;
   // The terminal's cursor and attribute as our output left them; -1 when

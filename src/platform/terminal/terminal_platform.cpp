@@ -346,7 +346,9 @@ void TerminalPlatform::flush(bool force) {
   if (!taken_ || released_ || tooSmall_ || keyCheck_) return;
   auto now = Clock::now();
   if (!force && (now - lastFlush_ < kFlushInterval || now - lastKeyTaken_ < kFlushInterval)) return;
-  std::string out;
+  // One buffer for every frame: it keeps the room the largest one needed.
+  std::string& out = frame_;
+  out.clear();
   renderer_.render(video_.data(), cursorColumn_, cursorRow_, cursorShape_, out);
   // A hang-up that came while the screen waited for a frozen terminal ends
   // the editor here rather than after the work in hand.

@@ -100,6 +100,7 @@ class TerminalPlatform : public PosixPlatform {
   Tty tty_;
   TerminalModes modes_;
   RenderOptions renderOptions_;
+  std::string frame_;  // the output of the latest render
   Renderer renderer_;
   KeyStream stream_;
   std::deque<BiosKey> keys_;
