@@ -412,7 +412,8 @@ bool TerminalPlatform::keyWaiting() {
 }
 
 bool TerminalPlatform::waitForKey(int milliseconds) {
-  pump(0);
+  // Keys already read come first; a key still in the terminal is read by
+  // the wait below, after the screen has gone out.
   if (!keys_.empty() && !tooSmall_) return true;
   flush(true);
   if (probing_) finishProbe();
