@@ -147,6 +147,7 @@ bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
 
 void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
   uint16_t count = 0;
+  std::string message;  // keeps its room from one replacement to the next
   do {
     // a. The match shows as the block.
     w.blockMark = static_cast<Offset>(w.cursor.offset + ed.findText.size());
@@ -168,7 +169,9 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
         ed.escPressed = true;
       }
       // d.
-      ShowMessage(ed, NumberToText(count, 0) + " replacement(s) made");
+      message = NumberToText(count, 0);
+      message += " replacement(s) made";
+      ShowMessage(ed, message);
     }
     // e.
     if (!ed.escPressed) FindText(ed, ed.findText, w.cursor);

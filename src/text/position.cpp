@@ -3,6 +3,8 @@
 // belongs to the next line at column 0.
 #include "text/position.h"
 
+#include <string.h>
+
 #include "core/editor.h"
 
 namespace qz {
@@ -41,14 +43,18 @@ void ComputeColumn(Editor& ed, TextPos& p) {
   }
   // 2. Back to the CR that ends the line before; the text start also stops
   // the walk, so a wrong line number can never read before the text.
-  uint16_t c = 1;
-  while (c < p.offset && ByteAt(w, static_cast<Offset>(p.offset - c)) != kCR) ++c;
+  // (memrchr finds the nearest CR before p.offset: the first c from 1 up.)
+  const void* cr =
+      p.offset > 1 ? ::memrchr(w.text, kCR, static_cast<size_t>(p.offset - 1)) : nullptr;
+  const uint16_t c =
+      cr == nullptr ? p.offset
+                    : static_cast<uint16_t>(p.offset - 1 - (static_cast<const Byte*>(cr) - w.text));
   if (c >= p.offset) {
     p.column = p.offset;
     return;
   }
-  if (ByteAt(w, static_cast<Offset>(p.offset - c + 1)) == kLF) --c;
-  p.column = c;
+  p.column =
+      ByteAt(w, static_cast<Offset>(p.offset - c + 1)) == kLF ? static_cast<uint16_t>(c - 1) : c;
 }
 
 void MoveRight(Editor& ed, TextPos& p, uint16_t n) {
