@@ -125,7 +125,7 @@ bool TerminalPlatform::open() {
   stream_.setSettings(DecoderSettingsFor(term, tty_.eraseChar()));
 
   InstallSignalHandlers();
-  takeTerminal();
+  takeTerminal(kProbeSequence);
   probeKeyboard();
   // The key check shows no editor screen, and reports the protocol at once.
   if (keyCheck_) finishProbe();
@@ -150,10 +150,13 @@ void TerminalPlatform::armRestore() {
   ArmTerminalRestore(tty_.in(), tty_.out(), tty_.original(), LeaveSequence(modes_));
 }
 
-void TerminalPlatform::takeTerminal() {
+void TerminalPlatform::takeTerminal(std::string_view then) {
   tty_.makeRaw();
   armRestore();
-  tty_.write(EntrySequence(modes_) + KeyboardProtocolSequence(modes_));
+  // One write: each one costs the terminal a wake-up.
+  std::string entry = EntrySequence(modes_) + KeyboardProtocolSequence(modes_);
+  entry += then;
+  tty_.write(entry);
   renderer_.invalidate();
   // Start-up asks for waiting keys before its first screen is ready; that
   // half-built screen is not worth sending.
@@ -169,7 +172,7 @@ void TerminalPlatform::giveBackTerminal() {
 }
 
 void TerminalPlatform::probeKeyboard() {
-  tty_.write(kProbeSequence);
+  // The probe itself went out with the entry sequence.
   probeUntil_ = Clock::now() + kProbeTimeout;
   probing_ = true;
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "platform/posix_platform.h"
 #include "platform/terminal/key_stream.h"
@@ -74,7 +75,8 @@ class TerminalPlatform : public PosixPlatform {
  private:
   using Clock = std::chrono::steady_clock;
 
-  void takeTerminal();
+  // Raw mode and the entry sequence, with `then` sent in the same write.
+  void takeTerminal(std::string_view then = {});
   void giveBackTerminal();
   // Asks the terminal which keyboard protocol it knows; the answer is
   // awaited only when the first screen has been sent.
