@@ -283,9 +283,10 @@ TEST(NumberToTextTest, WidthsPadLeftRightOrNotAtAll) {
     int16_t width;
     const char* text;
   };
-  for (const Case& c : {Case{5, 3, "  5"}, Case{5, -3, "5  "}, Case{65535, 0, "65535"},
-                        Case{100, 3, "100"}, Case{0, 3, "  0"}, Case{1234, 2, "1234"},
-                        Case{1234, -2, "1234"}, Case{5, 2, " 5"}, Case{7, 8, "     "}}) {
+  for (const Case& c :
+       {Case{5, 3, "  5"}, Case{5, -3, "5  "}, Case{65535, 0, "65535"}, Case{100, 3, "100"},
+        Case{0, 3, "  0"}, Case{1234, 2, "1234"}, Case{1234, -2, "1234"}, Case{5, 2, " 5"},
+        Case{7, 8, "     "}, Case{12345, 7, "  123"}, Case{42, -8, "42   "}}) {
     EXPECT_EQ(NumberToText(c.value, c.width), c.text) << c.value << " " << c.width;
   }
 }
