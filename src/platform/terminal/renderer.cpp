@@ -294,9 +294,11 @@ void Renderer::setAttribute(uint8_t attribute, std::string& out) {
 void Renderer::writeCell(const uint8_t* video, int row, int column, std::string& out) {
   size_t at = static_cast<size_t>((row - 1) * kScreenColumns + (column - 1)) * 2;
   uint8_t ch = video[at], attr = video[at + 1];
-  setAttribute(attr, out);
+  // The common case, the same attribute and a glyph already known, calls
+  // nothing.
+  if (attr != attribute_) setAttribute(attr, out);
   if (options_.colours == ColourDepth::Mono && (attr & 0x77) == 0) ch = ' ';
-  const Glyph& g = glyph(ch);
+  const Glyph& g = glyphs_[ch].size != 0 ? glyphs_[ch] : glyph(ch);
   if (g.size == 1)
     out.push_back(g.bytes[0]);
   else
@@ -529,7 +531,7 @@ void Renderer::drawRow(const uint8_t* video, int r, std::string& out) {
     }
     if (row_ == r && column_ >= 1 && column_ < c && c - column_ <= kGap) {
       for (int g = column_; g < c; ++g) writeCell(video, r, g, out);
-    } else {
+    } else if (row_ != r || column_ != c) {
       moveTo(r, c, out);
     }
     if (erase) {
