@@ -74,7 +74,7 @@ Pen PenFor(uint8_t a, ColourDepth colours) {
   return p;
 }
 
-// Control sequences with a count, the count left out when it is 1.
+// The decimal digits of a count or a position, without printf.
 void AppendNumber(std::string& out, int n) {
   char digits[12];
   int k = 0;
@@ -85,9 +85,10 @@ void AppendNumber(std::string& out, int n) {
   while (k > 0) out += digits[--k];
 }
 
+// Control sequences with a count, the count left out when it is 1.
 std::string WithCount(int n, char final) {
   std::string out = "\x1b[";
-  if (n != 1) out += std::to_string(n);
+  if (n != 1) AppendNumber(out, n);
   out += final;
   return out;
 }
@@ -235,14 +236,11 @@ void Renderer::setOptions(const RenderOptions& options) {
   invalidate();
 }
 
-const Renderer::Glyph& Renderer::glyph(uint8_t byte) {
-  // Worked out the first time each byte is sent: a glyph is never empty.
+const Renderer::Glyph& Renderer::makeGlyph(uint8_t byte) {
   Glyph& g = glyphs_[byte];
-  if (g.size == 0) {
-    std::string bytes = GlyphFor(byte, options_.utf8);
-    g.size = static_cast<uint8_t>(std::min(bytes.size(), g.bytes.size()));
-    std::copy_n(bytes.begin(), g.size, g.bytes.begin());
-  }
+  std::string bytes = GlyphFor(byte, options_.utf8);
+  g.size = static_cast<uint8_t>(std::min(bytes.size(), g.bytes.size()));
+  std::copy_n(bytes.begin(), g.size, g.bytes.begin());
   return g;
 }
 
@@ -298,7 +296,7 @@ void Renderer::writeCell(const uint8_t* video, int row, int column, std::string&
   // nothing.
   if (attr != attribute_) setAttribute(attr, out);
   if (options_.colours == ColourDepth::Mono && (attr & 0x77) == 0) ch = ' ';
-  const Glyph& g = glyphs_[ch].size != 0 ? glyphs_[ch] : glyph(ch);
+  const Glyph& g = glyph(ch);
   if (g.size == 1)
     out.push_back(g.bytes[0]);
   else

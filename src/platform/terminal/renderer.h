@@ -82,7 +82,11 @@ class Renderer {
     std::array<char, 4> bytes{};
     uint8_t size = 0;
   };
-  const Glyph& glyph(uint8_t byte);
+  // Worked out the first time each byte is sent: a glyph is never empty.
+  const Glyph& glyph(uint8_t byte) {
+    return glyphs_[byte].size != 0 ? glyphs_[byte] : makeGlyph(byte);
+  }
+  const Glyph& makeGlyph(uint8_t byte);
   std::array<Glyph, 256> glyphs_{};
   std::array<int8_t, 256> erasable_{};
   // The SGR sequences between two attributes (from << 8 | to) sent so far.
