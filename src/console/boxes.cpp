@@ -96,6 +96,10 @@ void DrawFrame(Editor& ed, int x1, int y1, int x2, int y2, const Byte frame[8]) 
   ed.platform.videoChanged();
 }
 
+void ClearScreen(Editor& ed) {
+  ClearArea(ed, 1, 1, kScreenColumns, kScreenRows);
+}
+
 void ClearArea(Editor& ed, int x1, int y1, int x2, int y2) {
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) PutCell(ed, x, y, ' ');

@@ -34,6 +34,8 @@ void DrawFrame(Editor& ed, int x1, int y1, int x2, int y2, const Byte frame[8]);
 // Blanks in the general text attribute; the text cursor then stands at
 // column 1, row 1.
 void ClearArea(Editor& ed, int x1, int y1, int x2, int y2);
+// Clears the whole screen, status line included.
+void ClearScreen(Editor& ed);
 // Writes text at the cursor in the general text attribute; each CR LF starts
 // the next row.
 void WriteText(Editor& ed, const std::string& text);

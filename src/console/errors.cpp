@@ -13,27 +13,33 @@ namespace qz {
 
 namespace {
 
+struct ErrorText {
+  Error error;
+  const char* text;
+};
+
+// ExecFailed and Io take their text from the result they report.
+constexpr ErrorText kErrors[] = {
+    {Error::NotEnoughMemory, "Not enough memory"},
+    {Error::BlockTooLarge, "Block too large for paste buffer"},
+    {Error::NoBlock, "No block defined"},
+    {Error::MacroTooLong, "Maximum macro length reached. End of define mode"},
+    {Error::FileTooLarge, "File too large. Only partially read"},
+    {Error::CyclicMacro, "Cyclic macro definition. Key ignored"},
+    {Error::MacrosTooDeep, "Too many macros nested. Execution canceled"},
+    {Error::NotInWrapMode, "Not in word wrap mode"},
+    {Error::PositionStackFull, "Position stack full"},
+    {Error::PositionStackEmpty, "Position stack empty"},
+    {Error::StringNotFound, "String not found"},
+    {Error::IllegalFileName, "Illegal file name"},
+};
+
 struct NumberedText {
   int number;
   const char* text;
 };
 
-// Error 14 and 17 take their text from a second table below.
-constexpr NumberedText kErrors[] = {
-    {1, "Not enough memory"},
-    {4, "Block too large for paste buffer"},
-    {5, "No block defined"},
-    {6, "Maximum macro length reached. End of define mode"},
-    {7, "File too large. Only partially read"},
-    {9, "Cyclic macro definition. Key ignored"},
-    {10, "Too many macros nested. Execution canceled"},
-    {11, "Not in word wrap mode"},
-    {12, "Position stack full"},
-    {13, "Position stack empty"},
-    {15, "String not found"},
-    {16, "Illegal file name"},
-};
-
+// DOS result codes of file and printer operations.
 constexpr NumberedText kIoErrors[] = {
     {2, "File not found"},
     {3, "Path not found"},
@@ -59,17 +65,17 @@ std::string IoMessage(int code) {
 
 }  // namespace
 
-std::string ErrorMessage(const Editor& ed, int n) {
-  if (n == 14) return ExecMessage(ed.lastExecResult);
-  if (n == 17) return IoMessage(ed.lastIoResult);
+std::string ErrorMessage(const Editor& ed, Error error) {
+  if (error == Error::ExecFailed) return ExecMessage(ed.lastExecResult);
+  if (error == Error::Io) return IoMessage(ed.lastIoResult);
   for (const auto& e : kErrors)
-    if (e.number == n) return e.text;
-  return "Error " + NumberToText(static_cast<uint16_t>(n), 0);
+    if (e.error == error) return e.text;
+  return "Error " + NumberToText(static_cast<uint16_t>(error), 0);
 }
 
-void ReportError(Editor& ed, int n) {
+void ReportError(Editor& ed, Error error) {
   if (ed.settings.bell) ed.platform.tone(880, 100);
-  WriteMessageLine(ed, ErrorMessage(ed, n).substr(0, 80) + " (press Esc)");
+  WriteMessageLine(ed, ErrorMessage(ed, error).substr(0, 80) + " (press Esc)");
   // The wait reads the keyboard itself: no macro answers it, nothing is
   // recorded, no help opens.
   while (ReadKeyCode(ed) != key::kEsc) {
@@ -88,7 +94,7 @@ void Beep(Editor& ed) {
 
 void CheckIo(Editor& ed) {
   ed.lastIoResult = ed.platform.takeIoResult();
-  if (ed.lastIoResult != 0) ReportError(ed, 17);
+  if (ed.lastIoResult != 0) ReportError(ed, Error::Io);
 }
 
 }  // namespace qz

@@ -10,12 +10,29 @@ namespace qz {
 
 struct Editor;
 
-// The message of error n; error 14 reads the last execution's DOS code and
-// error 17 `lastIoResult`.
-std::string ErrorMessage(const Editor& ed, int n);
+// The numbered errors; each number is the one the user sees in the manual.
+enum class Error : uint8_t {
+  NotEnoughMemory = 1,
+  BlockTooLarge = 4,
+  NoBlock = 5,
+  MacroTooLong = 6,
+  FileTooLarge = 7,
+  CyclicMacro = 9,
+  MacrosTooDeep = 10,
+  NotInWrapMode = 11,
+  PositionStackFull = 12,
+  PositionStackEmpty = 13,
+  ExecFailed = 14,  // the text depends on the last execution's DOS code
+  StringNotFound = 15,
+  IllegalFileName = 16,
+  Io = 17,  // the text depends on `lastIoResult`
+};
+
+// The message of an error.
+std::string ErrorMessage(const Editor& ed, Error error);
 // Bell, the message with " (press Esc)" on row 25, a wait for Esc read
 // straight from the keyboard, and the end of any macro playback.
-void ReportError(Editor& ed, int n);
+void ReportError(Editor& ed, Error error);
 // The short low tone that refuses a key, when `bell` is on.
 void Beep(Editor& ed);
 // Takes the result of the last file or printer operation into

@@ -23,8 +23,7 @@ void AutoSaveDueWindows(Editor& ed) {
   TimeOfDay now = ed.platform.timeOfDay();
   for (int i = 1; i <= ed.windowCount; ++i) {
     EditWindow& w = Window(ed, i);
-    uint16_t minutes = MinutesSince(w.savedAt.hour, w.savedAt.minute, w.savedAt.second, now.hour,
-                                    now.minute, now.second);
+    uint16_t minutes = MinutesSince(w.savedAt, now);
     if (minutes >= ed.settings.autoSaveMinutes && w.changed && !w.fileName.empty())
       SaveWindow(ed, i);
   }
@@ -32,11 +31,12 @@ void AutoSaveDueWindows(Editor& ed) {
 
 }  // namespace
 
-uint16_t MinutesSince(uint16_t sh, uint16_t sm, uint16_t ss, uint16_t h, uint16_t m, uint16_t s) {
-  uint16_t minutes =
-      sh <= h ? static_cast<uint16_t>((h - sh) * 60) : static_cast<uint16_t>((h + 24 - sh) * 60);
-  minutes = static_cast<uint16_t>(minutes + m - sm);
-  if (ss > s) minutes = static_cast<uint16_t>(minutes - 1);
+uint16_t MinutesSince(const TimeOfDay& saved, const TimeOfDay& now) {
+  uint16_t minutes = saved.hour <= now.hour
+                         ? static_cast<uint16_t>((now.hour - saved.hour) * 60)
+                         : static_cast<uint16_t>((now.hour + 24 - saved.hour) * 60);
+  minutes = static_cast<uint16_t>(minutes + now.minute - saved.minute);
+  if (saved.second > now.second) minutes = static_cast<uint16_t>(minutes - 1);
   return minutes;
 }
 
@@ -85,7 +85,7 @@ KeyCode GetKey(Editor& ed) {
     if (ed.definingMacro != 0 && k != key::kAltD) {
       uint16_t& length = ed.macros.lengths[ed.definingMacro - 1];
       if (length >= kMacroLength) {
-        ReportError(ed, 6);
+        ReportError(ed, Error::MacroTooLong);
         ed.definingMacro = 0;
       } else {
         ed.macros.keys[ed.definingMacro - 1][length] = k;

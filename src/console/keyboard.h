@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "platform/platform.h"
 
 namespace qz {
 
@@ -18,6 +19,6 @@ KeyCode GetKey(Editor& ed);
 void FlushKeys(Editor& ed);
 // Whole minutes from a saved time to now, in 16-bit unsigned arithmetic: a
 // later day's earlier time gives a very large number.
-uint16_t MinutesSince(uint16_t sh, uint16_t sm, uint16_t ss, uint16_t h, uint16_t m, uint16_t s);
+uint16_t MinutesSince(const TimeOfDay& saved, const TimeOfDay& now);
 
 }  // namespace qz

@@ -30,7 +30,7 @@ static_assert(sizeof kStatusTemplate == kWidth + 1);
 // the lines under `top`: its line start may then stand inside a line, or its
 // number name another line. The view keeps its line number and takes that
 // line again, counted back from the cursor.
-void ReanchorTop(Editor& ed, EditWindow& w) {
+void ReanchorTop(EditWindow& w) {
   const int start = w.top.offset - w.top.column + 1;
   if (start >= 1 && start <= w.textEnd) {
     const Byte* text = w.text;
@@ -44,25 +44,25 @@ void ReanchorTop(Editor& ed, EditWindow& w) {
   }
   const uint16_t line = std::max<uint16_t>(1, std::min(w.top.line, w.cursor.line));
   w.top = w.cursor;
-  LineStart(ed, w.top);
-  while (w.top.line > line) PrevLineStart(ed, w.top);
+  LineStart(w, w.top);
+  while (w.top.line > line) PrevLineStart(w, w.top);
 }
 
-void FollowVertically(Editor& ed, EditWindow& w) {
+void FollowVertically(EditWindow& w) {
   const int cursorLine = w.cursor.line;
   if (w.top.line > cursorLine) {
     w.top = w.cursor;
-    LineStart(ed, w.top);
+    LineStart(w, w.top);
   } else if (cursorLine >= w.top.line + kTextRows) {
     if (cursorLine < w.top.line + 2 * kTextRows) {
       // Horizontal scrolling may have left top.offset beyond its own line's
       // end; the walk forward must start from the line start.
-      LineStart(ed, w.top);
-      while (w.top.line + kTextRows <= cursorLine) NextLineStart(ed, w.top);
+      LineStart(w, w.top);
+      while (w.top.line + kTextRows <= cursorLine) NextLineStart(w, w.top);
     } else {
       // After a long jump, walking back from the cursor is the shorter way.
       w.top = w.cursor;
-      while (w.top.line != cursorLine - (kTextRows - 1)) PrevLineStart(ed, w.top);
+      while (w.top.line != cursorLine - (kTextRows - 1)) PrevLineStart(w, w.top);
     }
   }
 }
@@ -131,7 +131,7 @@ void Put(std::string& line, int at, const std::string& text) {
 
 void DrawStatusLine(Editor& ed, const EditWindow& w) {
   std::string line = kStatusTemplate;
-  Put(line, 1, std::string(1, static_cast<char>(64 + ed.currentWindow)));
+  Put(line, 1, std::string(1, WindowLetter(ed.currentWindow)));
   Put(line, 6, NumberToText(w.cursor.line, 0));
   Put(line, 14, NumberToText(w.cursor.column, 0));
   if (w.changed) Put(line, 20, "*");
@@ -150,9 +150,9 @@ void DrawStatusLine(Editor& ed, const EditWindow& w) {
 
 void RefreshScreen(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
-  ReanchorTop(ed, w);
+  ReanchorTop(w);
   // 1. and 2.
-  FollowVertically(ed, w);
+  FollowVertically(w);
   FollowHorizontally(w);
   // 3. and 4.
   DrawTextRows(ed, w);

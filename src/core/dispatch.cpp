@@ -49,7 +49,7 @@ void ExitEditor(Editor& ed, KeyCode& key) {
       SaveWindow(ed, i);
       saved = true;
     } else {
-      std::string letter(1, static_cast<char>(64 + i));
+      std::string letter(1, WindowLetter(i));
       if (AskYesNo(ed, "File in " + letter + " has been changed. Save?")) {
         SaveWindow(ed, i);
         saved = true;

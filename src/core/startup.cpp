@@ -68,7 +68,7 @@ bool StartUp(Editor& ed) {
   }
   ed.fileNameBuffer = ExpandPath(ed, ed.argument);
   if (ed.fileNameBuffer.empty()) {
-    ReportError(ed, 16);
+    ReportError(ed, Error::IllegalFileName);
     return true;
   }
   if (HasWildcard(ed.fileNameBuffer)) {
@@ -101,7 +101,7 @@ void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey,
 void ShutDown(Editor& ed) {
   SetCursorType(ed, ed.startCursorType);
   ed.textAttr = ed.startTextAttr;
-  ClearArea(ed, 1, 1, 80, 25);
+  ClearScreen(ed);
 }
 
 int RunEditor(Editor& ed) {

@@ -19,13 +19,13 @@ bool CopyBlock(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
   // 1.
   if (w.blockMark == 0) {
-    ReportError(ed, 5);
+    ReportError(ed, Error::NoBlock);
     return false;
   }
   // 2. A refused block leaves the buffer as it was.
   BlockRange b = BlockOf(w);
   if (b.hi - b.lo > kPasteBufferSize) {
-    ReportError(ed, 4);
+    ReportError(ed, Error::BlockTooLarge);
     return false;
   }
   // 3.
@@ -42,7 +42,7 @@ void DeleteBlock(Editor& ed) {
   // and let the block run from the cursor to the mark.
   if (w.blockMark < w.cursor.offset) {
     Offset e = w.cursor.offset;
-    MoveLeft(ed, w.cursor, static_cast<uint16_t>(e - w.blockMark));
+    MoveLeft(w, w.cursor, static_cast<uint16_t>(e - w.blockMark));
     w.blockMark = e;
   }
   // 3.
@@ -86,7 +86,7 @@ void CompareBlockCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   // 1.
   if (w.blockMark == 0) {
-    ReportError(ed, 5);
+    ReportError(ed, Error::NoBlock);
     return;
   }
   // 2. Exact bytes; a block equal only to the start of the buffer differs.

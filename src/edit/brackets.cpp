@@ -34,7 +34,7 @@ void MatchForward(Editor& ed, Byte open, Byte close, TextPos& p) {
       --depth;
   }
   // 3.
-  ComputeColumn(ed, p);
+  ComputeColumn(w, p);
   ed.found = depth == 0;
 }
 
@@ -53,7 +53,7 @@ void MatchBackward(Editor& ed, Byte open, Byte close, TextPos& p) {
       --depth;
   }
   // 3.
-  ComputeColumn(ed, p);
+  ComputeColumn(w, p);
   ed.found = depth == 0;
 }
 
@@ -82,7 +82,7 @@ void SavePositionCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   // 1. A full stack keeps the first ten.
   if (w.positionCount == kPositionStackSize) {
-    ReportError(ed, 12);
+    ReportError(ed, Error::PositionStackFull);
     return;
   }
   // 2.
@@ -93,15 +93,15 @@ void GoToPositionCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   // 1.
   if (w.positionCount == 0) {
-    ReportError(ed, 13);
+    ReportError(ed, Error::PositionStackEmpty);
     return;
   }
   // 2. Walking there keeps line and column right.
   Offset t = w.positionStack[w.positionCount - 1];
   if (t > w.cursor.offset)
-    MoveRight(ed, w.cursor, static_cast<uint16_t>(t - w.cursor.offset));
+    MoveRight(w, w.cursor, static_cast<uint16_t>(t - w.cursor.offset));
   else
-    MoveLeft(ed, w.cursor, static_cast<uint16_t>(w.cursor.offset - t));
+    MoveLeft(w, w.cursor, static_cast<uint16_t>(w.cursor.offset - t));
   // 3.
   --w.positionCount;
 }

@@ -13,8 +13,6 @@ namespace qz {
 
 namespace {
 
-constexpr int kNoBlockDefined = 5;
-
 // The ASCII letters only; the accented letters of the upper half keep
 // their case.
 bool IsCaseLetter(Byte b) {
@@ -26,10 +24,10 @@ bool IsCaseLetter(Byte b) {
 void DeleteLine(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   // 1.
-  LineStart(ed, w.cursor);
+  LineStart(w, w.cursor);
   // 2.
   TextPos q = w.cursor;
-  NextLineStart(ed, q);
+  NextLineStart(w, q);
   // 3.
   DeleteText(ed, w.cursor.offset, static_cast<Offset>(q.offset - w.cursor.offset));
   StepOffPairLf(ed, w.cursor);
@@ -39,12 +37,12 @@ void DeleteWord(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   // 1.
   TextPos q = w.cursor;
-  WordRight(ed, q);
+  WordRight(w, q);
   // 2. The next word lies on a later line: the rest of this line goes and
   // its line end stays, unless the cursor stands on that line end.
   if (q.line > w.cursor.line) {
     q = w.cursor;
-    NextLineStart(ed, q);
+    NextLineStart(w, q);
     // A CR LF pair is stepped back over as one line end, a lone CR alone.
     bool pair = w.at(static_cast<Offset>(q.offset - 1)) == kLF;
     Offset lineEnd = static_cast<Offset>(q.offset - (pair ? 2 : 1));
@@ -59,7 +57,7 @@ void SwapCase(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   // 1.
   if (w.blockMark == 0) {
-    ReportError(ed, kNoBlockDefined);
+    ReportError(ed, Error::NoBlock);
     return;
   }
   // 2.

@@ -15,14 +15,14 @@ void PasteText(Editor& ed, KeyCode&) {
   if (bytes.empty()) return;
   // More than any text holds: nothing is inserted.
   if (bytes.size() >= kTextBufferSize) {
-    ReportError(ed, 1);
+    ReportError(ed, Error::NotEnoughMemory);
     return;
   }
   EditWindow& w = CurrentWindow(ed);
   Offset n = static_cast<Offset>(bytes.size());
   if (!OpenRoom(ed, w.cursor.offset, n)) return;
   std::copy(bytes.begin(), bytes.end(), &w.at(w.cursor.offset));
-  MoveRight(ed, w.cursor, n);
+  MoveRight(w, w.cursor, n);
 }
 
 }  // namespace qz

@@ -103,7 +103,7 @@ void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
                MatchesAt(ed, w, key, p.offset);
   }
   // 3.
-  ComputeColumn(ed, p);
+  ComputeColumn(w, p);
 }
 
 void FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
@@ -126,7 +126,7 @@ void FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
     ed.found = p.offset >= limit && MatchesAt(ed, w, key, p.offset);
   }
   // 3.
-  ComputeColumn(ed, p);
+  ComputeColumn(w, p);
 }
 
 namespace {
@@ -162,8 +162,7 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
       saved = w.cursor;
       if (ReplaceAtCursor(ed, w)) {
         // Forward, the inserted text is never searched again.
-        if (!ed.reverseSearch)
-          MoveRight(ed, w.cursor, static_cast<uint16_t>(ed.replaceText.size()));
+        if (!ed.reverseSearch) MoveRight(w, w.cursor, static_cast<uint16_t>(ed.replaceText.size()));
         ++count;
       } else {
         ed.escPressed = true;
@@ -189,7 +188,7 @@ void Search(Editor& ed) {
   if (!ed.found) {
     // 2.
     w.cursor = saved;
-    ReportError(ed, 15);
+    ReportError(ed, Error::StringNotFound);
   } else if (ed.findMode == kModeReplace) {
     // 4. (3: a find leaves the cursor on the match.)
     ReplaceLoop(ed, w, saved);

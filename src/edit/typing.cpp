@@ -103,9 +103,9 @@ void TabKey(Editor& ed, KeyCode&) {
   if (spacing == 0) {
     // The next word start of the line above, right of the cursor's column.
     TextPos remembered = w.cursor;
-    PrevLineStart(ed, w.cursor);
+    PrevLineStart(w, w.cursor);
     while (w.cursor.column <= remembered.column && w.cursor.line < remembered.line)
-      WordRight(ed, w.cursor);
+      WordRight(w, w.cursor);
     if (w.cursor.line < remembered.line)
       n = static_cast<uint16_t>(w.cursor.column - remembered.column);
     w.cursor = remembered;
@@ -132,14 +132,14 @@ void BackTabKey(Editor& ed, KeyCode&) {
   if (spacing == 0) {
     // The nearest word start of the line above, left of the cursor's column.
     TextPos remembered = w.cursor;
-    PrevLineStart(ed, w.cursor);
-    LineEnd(ed, w.cursor);
+    PrevLineStart(w, w.cursor);
+    LineEnd(w, w.cursor);
     if (w.cursor.column > remembered.column) {
       w.cursor.offset =
           static_cast<Offset>(w.cursor.offset - (w.cursor.column - remembered.column));
       w.cursor.column = remembered.column;
     }
-    WordLeft(ed, w.cursor);
+    WordLeft(w, w.cursor);
     if (w.cursor.line == remembered.line - 1)
       n = static_cast<uint16_t>(remembered.column - w.cursor.column);
     else
@@ -175,14 +175,14 @@ void BackspaceKey(Editor& ed, KeyCode&) {
   bool pair = at > 2 && w.at(static_cast<Offset>(at - 2)) == kCR &&
               w.at(static_cast<Offset>(at - 1)) == kLF;
   uint16_t n = pair ? 2 : 1;
-  MoveLeft(ed, w.cursor, n);
+  MoveLeft(w, w.cursor, n);
   DeleteText(ed, w.cursor.offset, n);
   StepOffPairLf(ed, w.cursor);
   // Joining the first line shown to the one above leaves the view's top
   // inside a line; the joined line becomes the first one shown.
   if (w.cursor.line < w.top.line) {
     w.top = w.cursor;
-    LineStart(ed, w.top);
+    LineStart(w, w.top);
   }
 }
 

@@ -11,8 +11,6 @@ namespace qz {
 
 namespace {
 
-constexpr int kNotInWrapMode = 11;
-
 // True when nothing but blanks stands on p's line in front of p.
 bool OnlyBlanksBefore(const EditWindow& w, const TextPos& p) {
   for (Offset i = static_cast<Offset>(p.offset - (p.column - 1)); i < p.offset; ++i)
@@ -36,7 +34,7 @@ void WrapWord(Editor& ed) {
   const TextPos typed = w.cursor;
   TextPos typing = w.cursor;
   // 2.
-  WordLeft(ed, w.cursor);
+  WordLeft(w, w.cursor);
   // A word with only blanks in front of it on its line gains nothing from a
   // break when it is too long for a line of its own or auto-indent gives the
   // new line the same blanks back: each further character would break again
@@ -69,9 +67,9 @@ void WrapWord(Editor& ed) {
     return;
   }
   // 6.
-  MoveRight(ed, w.cursor, static_cast<uint16_t>(typing.offset - breakPos.offset));
+  MoveRight(w, w.cursor, static_cast<uint16_t>(typing.offset - breakPos.offset));
   // 7.
-  LineStart(ed, w.top);
+  LineStart(w, w.top);
 }
 
 void FormatParagraph(Editor& ed, KeyCode&) {
@@ -79,15 +77,15 @@ void FormatParagraph(Editor& ed, KeyCode&) {
   const uint16_t wrap = ed.settings.wrapLength;
   // 1.
   if (wrap == 0) {
-    ReportError(ed, kNotInWrapMode);
+    ReportError(ed, Error::NotInWrapMode);
     return;
   }
   TextPos& c = w.cursor;
   // 2. On a delimiter formatting starts at the next word.
-  if (IsWordDelimiter(w.at(c.offset))) WordRight(ed, c);
+  if (IsWordDelimiter(w.at(c.offset))) WordRight(w, c);
   // 3.
   TextPos q = c;
-  WordRight(ed, q);
+  WordRight(w, q);
   // 4. c is the start of a word, q the start of the word after it.
   for (;;) {
     // 4.1 The paragraph ends between the two words.
@@ -111,18 +109,18 @@ void FormatParagraph(Editor& ed, KeyCode&) {
     // 4.4 The word at c, with its delimiters, does not end before wrap.
     if (q.column > wrap) {
       LineBreak(ed, c);
-      WordRight(ed, c);
+      WordRight(w, c);
       q = c;
     } else {
       c = q;
     }
     // 4.5
-    WordRight(ed, q);
+    WordRight(w, q);
   }
   // 5. The paragraph's last line loses its trailing blanks.
   if (c.offset < w.textEnd) {
     q = c;
-    LineEnd(ed, q);
+    LineEnd(w, q);
     uint16_t k = BlanksBefore(w, q.offset, c.offset);
     q.offset = static_cast<Offset>(q.offset - k);
     q.column = static_cast<uint16_t>(q.column - k);
@@ -130,7 +128,7 @@ void FormatParagraph(Editor& ed, KeyCode&) {
     if (q.column > wrap) LineBreak(ed, c);
   }
   // 6. On to the next paragraph, so that Alt+F can be repeated.
-  WordRight(ed, c);
+  WordRight(w, c);
 }
 
 void AlignLine(Editor& ed, KeyCode& key) {
@@ -138,11 +136,11 @@ void AlignLine(Editor& ed, KeyCode& key) {
   const uint16_t wrap = ed.settings.wrapLength;
   // 1.
   if (wrap == 0) {
-    ReportError(ed, kNotInWrapMode);
+    ReportError(ed, Error::NotInWrapMode);
     return;
   }
   // 2. Trailing blanks go.
-  LineEnd(ed, w.cursor);
+  LineEnd(w, w.cursor);
   uint16_t k = 0;
   while (k < w.cursor.column - 1 && w.at(static_cast<Offset>(w.cursor.offset - 1 - k)) == ' ') ++k;
   w.cursor.offset = static_cast<Offset>(w.cursor.offset - k);
@@ -150,7 +148,7 @@ void AlignLine(Editor& ed, KeyCode& key) {
   DeleteText(ed, w.cursor.offset, k);
   uint16_t length = static_cast<uint16_t>(w.cursor.column - 1);
   // 3. Leading blanks go.
-  LineStart(ed, w.cursor);
+  LineStart(w, w.cursor);
   k = 0;
   while (w.at(static_cast<Offset>(w.cursor.offset + k)) == ' ') ++k;
   DeleteText(ed, w.cursor.offset, k);

@@ -64,7 +64,7 @@ void LoadConfig(Editor& ed) {
   if (!ed.colourDisplay && ed.settings.colourScheme > 2) ed.settings.colourScheme = 1;
   // 6.
   ed.textAttr = SchemeAttr(ed, kNormalText);
-  ClearArea(ed, 1, 1, 80, 25);
+  ClearScreen(ed);
   ed.attrUnderCursor = ed.textAttr;
   SetCursorType(ed, ed.settings.cursorType);
 }

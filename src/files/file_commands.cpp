@@ -55,7 +55,7 @@ void SaveAsCommand(Editor& ed, KeyCode&) {
   // too long to hold is refused rather than cut.
   std::string full = name.empty() ? std::string() : ExpandPath(ed, name);
   if (!name.empty() && full.empty()) {
-    ReportError(ed, 16);
+    ReportError(ed, Error::IllegalFileName);
     return;
   }
   w.fileName = full;

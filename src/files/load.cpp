@@ -44,7 +44,7 @@ void ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   // 8.
   ShowMessage(ed, "");
   // 9.
-  if (size > count) ReportError(ed, 7);
+  if (size > count) ReportError(ed, Error::FileTooLarge);
   // 10.
   p.closeFile(f);
   p.takeIoResult();
@@ -59,7 +59,7 @@ void LoadFile(Editor& ed, const std::string& name) {
   EditWindow& w = CurrentWindow(ed);
   w.fileName = ExpandPath(ed, name);
   if (w.fileName.empty()) {
-    ReportError(ed, 16);
+    ReportError(ed, Error::IllegalFileName);
     return;
   }
   // 4.

@@ -15,7 +15,7 @@ void SaveWindow(Editor& ed, int n) {
   EditWindow& w = Window(ed, n);
   Platform& p = ed.platform;
   // 1.
-  Byte* row25 = SaveScreenRect(ed, 1, 25, 80, 25);
+  Byte* row25 = SaveScreenRect(ed, 1, kScreenRows, kScreenColumns, kScreenRows);
   // 2.
   ed.escPressed = false;
   // 3. The field edits a copy, so the window never carries a half-typed
@@ -27,12 +27,12 @@ void SaveWindow(Editor& ed, int n) {
       ed.escPressed = true;
     } else if (HasWildcard(name)) {
       w.fileName = name;
-      ReportError(ed, 16);
+      ReportError(ed, Error::IllegalFileName);
       ed.escPressed = true;
     } else {
       w.fileName = ExpandPath(ed, name);
       if (w.fileName.empty()) {
-        ReportError(ed, 16);
+        ReportError(ed, Error::IllegalFileName);
         ed.escPressed = true;
       }
     }
@@ -54,8 +54,7 @@ void SaveWindow(Editor& ed, int n) {
   CheckIo(ed);
   if (ed.lastIoResult == 0) w.changed = false;
   // 8. Also after a failure, so auto-save retries only an interval later.
-  TimeOfDay now = p.timeOfDay();
-  w.savedAt = {now.hour, now.minute, now.second, now.hundredths};
+  w.savedAt = p.timeOfDay();
   ed.statusLineOn = true;
   // 9.
   RestoreScreenRect(ed, 1, 25, 80, 25, row25);

@@ -86,13 +86,13 @@ void DefineMacro(Editor& ed, KeyCode&) {
 }
 
 void PlayMacro(Editor& ed, KeyCode& key) {
-  const int n = key - 375;
+  const int n = key - key::kAlt1 + 1;
   // 1. A macro may not call itself: take the key off again, unless it came
   // from a playing macro and so was never recorded.
   if (n == ed.definingMacro) {
     uint16_t& length = ed.macros.lengths[static_cast<size_t>(n - 1)];
     if (!ed.keyFromMacro && length > 0) --length;
-    ReportError(ed, 9);
+    ReportError(ed, Error::CyclicMacro);
     return;
   }
   // 2.
@@ -100,7 +100,7 @@ void PlayMacro(Editor& ed, KeyCode& key) {
   // 3.
   if (ed.macroDepth == kMaxMacroDepth) {
     ed.macroDepth = 0;
-    ReportError(ed, 10);
+    ReportError(ed, Error::MacrosTooDeep);
     return;
   }
   if (LoopStopped(ed, n)) return;

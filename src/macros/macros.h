@@ -18,7 +18,7 @@ KeyCode NextMacroKey(Editor& ed);
 // Alt+D: asks for a macro number and starts recording it, or ends the
 // recording under way.
 void DefineMacro(Editor& ed, KeyCode& key);
-// Alt+1 to Alt+0: plays macro key - 375. Esc typed while macros call each
+// Alt+1 to Alt+0: plays macro 1 to 10. Esc typed while macros call each
 // other round in a loop stops the loop.
 void PlayMacro(Editor& ed, KeyCode& key);
 

@@ -139,7 +139,7 @@ void PrintFile(Editor& ed, KeyCode&) {
 void PrintBlock(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   if (w.blockMark == 0) {
-    ReportError(ed, 5);
+    ReportError(ed, Error::NoBlock);
     return;
   }
   Offset low = std::min(w.blockMark, w.cursor.offset);

@@ -27,7 +27,7 @@ void ShowHelp(Editor& ed) {
   bool escPressed = ed.escPressed;
   // 3 to 5. Esc on any page closes the help at once.
   for (int page = 1; page <= kHelpPages; ++page) {
-    ClearArea(ed, 1, 1, 80, 24);
+    ClearArea(ed, 1, 1, kScreenColumns, kScreenRows - 1);
     for (const std::string& line : HelpPage(page)) WriteText(ed, line + "\r\n");
     PressAnyKey(ed);
     if (ed.escPressed) break;

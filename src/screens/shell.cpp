@@ -20,7 +20,7 @@ void DosShell(Editor& ed, KeyCode&) {
   ed.textAttr = ed.startTextAttr;
   SetCursorType(ed, ed.startCursorType);
   // 2.
-  ClearArea(ed, 1, 1, 80, 25);
+  ClearScreen(ed);
   // 3. The command processor's output starts on row 2.
   p.writeConsoleText("Type EXIT to return to QZ ...\r\n");
   // 4 to 6. The platform keeps the editor's own signal handling out of the
@@ -29,7 +29,7 @@ void DosShell(Editor& ed, KeyCode&) {
   ed.lastExecResult = program.empty() ? dos::kFileNotFound : p.execute(program);
   p.reclaimConsole();
   // 7.
-  if (ed.lastExecResult != 0) ReportError(ed, 14);
+  if (ed.lastExecResult != 0) ReportError(ed, Error::ExecFailed);
   // 8. The next refresh draws the whole editor screen again.
   ed.textAttr = SchemeAttr(ed, kNormalText);
   SetCursorType(ed, ed.settings.cursorType);

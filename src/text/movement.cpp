@@ -19,7 +19,7 @@ void CursorLeft(Editor& ed, KeyCode&) {
   TextPos& c = w.cursor;
   const bool pair = c.offset > 2 && w.at(static_cast<Offset>(c.offset - 2)) == kCR &&
                     w.at(static_cast<Offset>(c.offset - 1)) == kLF;
-  MoveLeft(ed, c, pair ? 2 : 1);
+  MoveLeft(w, c, pair ? 2 : 1);
 }
 
 void CursorRight(Editor& ed, KeyCode&) {
@@ -27,52 +27,60 @@ void CursorRight(Editor& ed, KeyCode&) {
   TextPos& c = w.cursor;
   const bool pair = c.offset < w.textEnd && w.at(c.offset) == kCR &&
                     w.at(static_cast<Offset>(c.offset + 1)) == kLF;
-  MoveRight(ed, c, pair ? 2 : 1);
+  MoveRight(w, c, pair ? 2 : 1);
 }
 
 void CursorUp(Editor& ed, KeyCode&) {
-  PrevLineStart(ed, CurrentWindow(ed).cursor);
+  EditWindow& w = CurrentWindow(ed);
+  PrevLineStart(w, w.cursor);
 }
 
 void CursorDown(Editor& ed, KeyCode&) {
-  NextLineStart(ed, CurrentWindow(ed).cursor);
+  EditWindow& w = CurrentWindow(ed);
+  NextLineStart(w, w.cursor);
 }
 
 void PageUp(Editor& ed, KeyCode&) {
-  for (int i = 0; i < kPageLines; ++i) PrevLineStart(ed, CurrentWindow(ed).cursor);
+  EditWindow& w = CurrentWindow(ed);
+  for (int i = 0; i < kPageLines; ++i) PrevLineStart(w, w.cursor);
 }
 
 void PageDown(Editor& ed, KeyCode&) {
-  for (int i = 0; i < kPageLines; ++i) NextLineStart(ed, CurrentWindow(ed).cursor);
+  EditWindow& w = CurrentWindow(ed);
+  for (int i = 0; i < kPageLines; ++i) NextLineStart(w, w.cursor);
 }
 
 void CursorHome(Editor& ed, KeyCode&) {
-  LineStart(ed, CurrentWindow(ed).cursor);
+  EditWindow& w = CurrentWindow(ed);
+  LineStart(w, w.cursor);
 }
 
 void CursorEnd(Editor& ed, KeyCode&) {
-  LineEnd(ed, CurrentWindow(ed).cursor);
+  EditWindow& w = CurrentWindow(ed);
+  LineEnd(w, w.cursor);
 }
 
 void CursorWordLeft(Editor& ed, KeyCode&) {
-  WordLeft(ed, CurrentWindow(ed).cursor);
+  EditWindow& w = CurrentWindow(ed);
+  WordLeft(w, w.cursor);
 }
 
 void CursorWordRight(Editor& ed, KeyCode&) {
-  WordRight(ed, CurrentWindow(ed).cursor);
+  EditWindow& w = CurrentWindow(ed);
+  WordRight(w, w.cursor);
 }
 
 void ScreenTop(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  while (w.cursor.line > w.top.line) PrevLineStart(ed, w.cursor);
-  LineStart(ed, w.cursor);
+  while (w.cursor.line > w.top.line) PrevLineStart(w, w.cursor);
+  LineStart(w, w.cursor);
 }
 
 void ScreenBottom(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   while (w.cursor.line < w.top.line + (kTextRows - 1) && w.cursor.offset < w.textEnd)
-    NextLineStart(ed, w.cursor);
-  LineStart(ed, w.cursor);
+    NextLineStart(w, w.cursor);
+  LineStart(w, w.cursor);
 }
 
 void TextStart(Editor& ed, KeyCode&) {
@@ -84,7 +92,7 @@ void TextEnd(Editor& ed, KeyCode&) {
   for (Offset i = w.cursor.offset; i < w.textEnd; ++i)
     if (w.at(i) == kCR) ++w.cursor.line;
   w.cursor.offset = w.textEnd;
-  ComputeColumn(ed, w.cursor);
+  ComputeColumn(w, w.cursor);
 }
 
 }  // namespace qz

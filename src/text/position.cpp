@@ -21,21 +21,19 @@ bool IsWordDelimiter(Byte c) {
   return c == kLF || c == kCR || c == ' ' || c == ',' || c == '.' || c == ':' || c == ';';
 }
 
-void LineStart(Editor&, TextPos& p) {
+void LineStart(const EditWindow&, TextPos& p) {
   p.offset = static_cast<Offset>(p.offset - (p.column - 1));
   p.column = 1;
 }
 
-void LineEnd(Editor& ed, TextPos& p) {
-  const EditWindow& w = CurrentWindow(ed);
+void LineEnd(const EditWindow& w, TextPos& p) {
   while (ByteAt(w, p.offset) != kCR && p.offset < w.textEnd) {
     ++p.offset;
     ++p.column;
   }
 }
 
-void ComputeColumn(Editor& ed, TextPos& p) {
-  const EditWindow& w = CurrentWindow(ed);
+void ComputeColumn(const EditWindow& w, TextPos& p) {
   // 1. Line 1 starts at offset 1.
   if (p.line == 1) {
     p.column = p.offset;
@@ -57,8 +55,7 @@ void ComputeColumn(Editor& ed, TextPos& p) {
       ByteAt(w, static_cast<Offset>(p.offset - c + 1)) == kLF ? static_cast<uint16_t>(c - 1) : c;
 }
 
-void MoveRight(Editor& ed, TextPos& p, uint16_t n) {
-  const EditWindow& w = CurrentWindow(ed);
+void MoveRight(const EditWindow& w, TextPos& p, uint16_t n) {
   for (uint16_t i = 0; i < n && p.offset != w.textEnd; ++i) {
     if (ByteAt(w, p.offset) == kCR) {
       ++p.line;
@@ -70,8 +67,7 @@ void MoveRight(Editor& ed, TextPos& p, uint16_t n) {
   }
 }
 
-void MoveLeft(Editor& ed, TextPos& p, uint16_t n) {
-  const EditWindow& w = CurrentWindow(ed);
+void MoveLeft(const EditWindow& w, TextPos& p, uint16_t n) {
   // 1. Inside the line.
   if (n < p.column) {
     p.offset = static_cast<Offset>(p.offset - n);
@@ -90,22 +86,20 @@ void MoveLeft(Editor& ed, TextPos& p, uint16_t n) {
     --p.offset;
     if (ByteAt(w, p.offset) == kCR) --p.line;
   }
-  ComputeColumn(ed, p);
+  ComputeColumn(w, p);
 }
 
-void WordRight(Editor& ed, TextPos& p) {
-  const EditWindow& w = CurrentWindow(ed);
+void WordRight(const EditWindow& w, TextPos& p) {
   // 1. The rest of the current word.
   while (!IsWordDelimiter(ByteAt(w, p.offset)) && p.offset != w.textEnd) {
     ++p.column;
     ++p.offset;
   }
   // 2. The delimiters after it.
-  while (IsWordDelimiter(ByteAt(w, p.offset)) && p.offset < w.textEnd) MoveRight(ed, p, 1);
+  while (IsWordDelimiter(ByteAt(w, p.offset)) && p.offset < w.textEnd) MoveRight(w, p, 1);
 }
 
-void WordLeft(Editor& ed, TextPos& p) {
-  const EditWindow& w = CurrentWindow(ed);
+void WordLeft(const EditWindow& w, TextPos& p) {
   // 1.
   if (p.offset <= 1) return;
   // 2. Back over the delimiters, at least one step.
@@ -132,11 +126,10 @@ void WordLeft(Editor& ed, TextPos& p) {
   }
   // 4.
   ++p.offset;
-  ComputeColumn(ed, p);
+  ComputeColumn(w, p);
 }
 
-void NextLineStart(Editor& ed, TextPos& p) {
-  const EditWindow& w = CurrentWindow(ed);
+void NextLineStart(const EditWindow& w, TextPos& p) {
   // 1.
   Offset s = p.offset;
   while (ByteAt(w, p.offset) != kCR && p.offset < w.textEnd) ++p.offset;
@@ -152,8 +145,7 @@ void NextLineStart(Editor& ed, TextPos& p) {
   p.column = static_cast<uint16_t>(p.column + (p.offset - s));
 }
 
-void PrevLineStart(Editor& ed, TextPos& p) {
-  const EditWindow& w = CurrentWindow(ed);
+void PrevLineStart(const EditWindow& w, TextPos& p) {
   // 1.
   if (p.line == 1) {
     p.offset = static_cast<Offset>(p.offset - (p.column - 1));

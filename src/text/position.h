@@ -1,4 +1,4 @@
-// Moving a TextPos over the current window's text with its line and column
+// Moving a TextPos over a window's text with its line and column
 // kept right. The coordinates, for reference:
 //
 //   offset   1-based byte index into the text; textEnd holds the ^Z mark
@@ -16,19 +16,17 @@
 
 namespace qz {
 
-struct Editor;
-
 // LF, CR, space, comma, full stop, colon and semicolon.
 bool IsWordDelimiter(Byte c);
 
-void LineStart(Editor& ed, TextPos& p);
-void LineEnd(Editor& ed, TextPos& p);
-void ComputeColumn(Editor& ed, TextPos& p);
-void MoveRight(Editor& ed, TextPos& p, uint16_t n);
-void MoveLeft(Editor& ed, TextPos& p, uint16_t n);
-void WordRight(Editor& ed, TextPos& p);
-void WordLeft(Editor& ed, TextPos& p);
-void NextLineStart(Editor& ed, TextPos& p);
-void PrevLineStart(Editor& ed, TextPos& p);
+void LineStart(const EditWindow& w, TextPos& p);
+void LineEnd(const EditWindow& w, TextPos& p);
+void ComputeColumn(const EditWindow& w, TextPos& p);
+void MoveRight(const EditWindow& w, TextPos& p, uint16_t n);
+void MoveLeft(const EditWindow& w, TextPos& p, uint16_t n);
+void WordRight(const EditWindow& w, TextPos& p);
+void WordLeft(const EditWindow& w, TextPos& p);
+void NextLineStart(const EditWindow& w, TextPos& p);
+void PrevLineStart(const EditWindow& w, TextPos& p);
 
 }  // namespace qz

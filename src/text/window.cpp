@@ -21,8 +21,7 @@ void InitWindow(Editor& ed, int n) {
   EditWindow& w = Window(ed, n);
   w.fileName.clear();
   w.changed = false;
-  TimeOfDay now = ed.platform.timeOfDay();
-  w.savedAt = {now.hour, now.minute, now.second, now.hundredths};
+  w.savedAt = ed.platform.timeOfDay();
   w.cursor = {1, 1, 1};
   w.blockMark = 0;
   w.top = w.cursor;
@@ -36,7 +35,7 @@ void InitWindow(Editor& ed, int n) {
 bool OpenRoom(Editor& ed, Offset at, Offset n) {
   EditWindow& w = CurrentWindow(ed);
   if (kTextBufferSize - w.textEnd < n) {
-    ReportError(ed, 1);
+    ReportError(ed, Error::NotEnoughMemory);
     return false;
   }
   // The rest of the text, end mark included, moves up by n (a replacement
@@ -65,10 +64,7 @@ void DeleteText(Editor& ed, Offset at, Offset n) {
   w.changed = true;
 }
 
-namespace {
-
-// The line and column of an offset, counted from the start of the text.
-TextPos CountPosition(const EditWindow& w, Offset offset) {
+TextPos PositionOf(const EditWindow& w, Offset offset) {
   TextPos p{1, 1, 1};
   for (Offset i = 1; i < offset; ++i) {
     Byte c = w.at(i);
@@ -84,13 +80,11 @@ TextPos CountPosition(const EditWindow& w, Offset offset) {
   return p;
 }
 
-}  // namespace
-
 std::string CheckView(const Editor& ed) {
   const EditWindow& w = ed.windows[static_cast<size_t>(ed.currentWindow - 1)];
   int lineStart = w.top.offset - w.top.column + 1;
   if (lineStart < 1 || lineStart > w.textEnd) return "top line start out of range";
-  TextPos topStart = CountPosition(w, static_cast<Offset>(lineStart));
+  TextPos topStart = PositionOf(w, static_cast<Offset>(lineStart));
   if (topStart.line != w.top.line || topStart.column != 1) return "top is not at a line start";
   if (w.cursor.line < w.top.line || w.cursor.line > w.top.line + 23) return "cursor line not shown";
   if (w.cursor.column < w.leftColumn || w.cursor.column > w.leftColumn + 79)
@@ -104,7 +98,7 @@ std::string CheckWindow(const Editor& ed, int n) {
   if (w.textEnd < 1 || w.textEnd > kTextBufferSize) return "textEnd out of range";
   if (w.at(w.textEnd) != kEndMark) return "end mark missing at textEnd";
   if (w.cursor.offset < 1 || w.cursor.offset > w.textEnd) return "cursor offset out of range";
-  TextPos expect = CountPosition(w, w.cursor.offset);
+  TextPos expect = PositionOf(w, w.cursor.offset);
   if (expect.line != w.cursor.line || expect.column != w.cursor.column)
     return "cursor line/column disagree with its offset (line " + std::to_string(w.cursor.line) +
            " column " + std::to_string(w.cursor.column) + ", counted line " +

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/types.h"
+#include "platform/platform.h"
 
 namespace qz {
 
@@ -27,17 +28,10 @@ struct TextPos {
   bool operator==(const TextPos&) const = default;
 };
 
-struct SavedTime {
-  uint16_t hour = 0;
-  uint16_t minute = 0;
-  uint16_t second = 0;
-  uint16_t hundredths = 0;
-};
-
 struct EditWindow {
   std::string fileName;  // full path; empty = no name yet
   bool changed = false;
-  SavedTime savedAt;
+  TimeOfDay savedAt;
   TextPos cursor;
   Offset blockMark = 0;  // 0 = no mark
   TextPos top;
@@ -50,6 +44,14 @@ struct EditWindow {
 
   Byte& at(Offset offset) { return text[offset - 1]; }
   Byte at(Offset offset) const { return text[offset - 1]; }
+  // A CR LF pair starts at `offset` (never true at the end mark).
+  bool PairAt(Offset offset) const {
+    return offset < textEnd && text[offset - 1] == kCR && text[offset] == kLF;
+  }
+  // A CR LF pair ends just before `offset`.
+  bool PairBefore(Offset offset) const {
+    return offset > 2 && text[offset - 3] == kCR && text[offset - 2] == kLF;
+  }
 };
 
 struct WindowState {
@@ -60,6 +62,10 @@ struct WindowState {
 
 EditWindow& Window(Editor& ed, int n);
 EditWindow& CurrentWindow(Editor& ed);
+// The letter that names window n on the status line and in questions.
+inline char WindowLetter(int n) {
+  return static_cast<char>('A' + n - 1);
+}
 
 // Resets window n to an empty, unnamed, unchanged text.
 void InitWindow(Editor& ed, int n);
@@ -68,6 +74,8 @@ void InitWindow(Editor& ed, int n);
 bool OpenRoom(Editor& ed, Offset at, Offset n);
 // Removes the n bytes at `at`; the end mark is never removed.
 void DeleteText(Editor& ed, Offset at, Offset n);
+// The line and column of an offset, counted from the start of the text.
+TextPos PositionOf(const EditWindow& w, Offset offset);
 // Checks the invariants of window n's record; an empty text when they hold,
 // else what is wrong.
 std::string CheckWindow(const Editor& ed, int n);

@@ -11,7 +11,7 @@ namespace qz::test {
 namespace {
 
 // Window n changed, named `name`, saved last at `at`.
-void DueWindow(Scenario& s, int n, const std::string& name, SavedTime at) {
+void DueWindow(Scenario& s, int n, const std::string& name, TimeOfDay at) {
   EditWindow& w = Window(s.ed, n);
   w.fileName = s.Path(name);
   w.changed = true;
@@ -20,7 +20,7 @@ void DueWindow(Scenario& s, int n, const std::string& name, SavedTime at) {
 
 struct IntervalCase {
   const char* label;
-  SavedTime saved;
+  TimeOfDay saved;
   TimeOfDay now;
   uint16_t minutes;
   bool due;

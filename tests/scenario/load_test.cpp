@@ -289,7 +289,7 @@ TEST(InsertFileTest, InsertsAtTheCursorAsTheBlock) {
   Scenario s;
   s.Start();
   s.SetText("abcd{|}efgh");
-  SavedTime before = s.Win().savedAt;
+  TimeOfDay before = s.Win().savedAt;
   s.platform.advanceSeconds(90);
   s.WriteFile("TEN.TXT", "0123456789");
   s.Keys({"Shift+F3", "TEN.TXT", "Enter"});

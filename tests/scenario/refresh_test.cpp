@@ -41,7 +41,7 @@ class RefreshTest : public ::testing::Test {
   // Column 1 of a line of the current text.
   TextPos LinePos(int line) {
     TextPos p{1, 1, 1};
-    while (p.line < line) NextLineStart(s.ed, p);
+    while (p.line < line) NextLineStart(CurrentWindow(s.ed), p);
     return p;
   }
   void Refresh() {

@@ -70,7 +70,7 @@ void Save(Scenario& s) {
 
 // What must hold after a save that failed with `message`.
 void ExpectFailedSafely(Scenario& s, const std::string& message, const std::string& file) {
-  EXPECT_EQ(ErrorMessage(s.ed, 17), message);
+  EXPECT_EQ(ErrorMessage(s.ed, Error::Io), message);
   EXPECT_TRUE(s.Win().changed);
   EXPECT_TRUE(s.Text() == kNew);
   EXPECT_EQ(Contents(s, file), "old");
@@ -165,7 +165,7 @@ TEST_P(RealFaultTest, IsReportedAndChangesNothing) {
   for (bool backup : {false, true}) {
     Prepare(s, GetParam().name, backup);
     Save(s);
-    EXPECT_EQ(ErrorMessage(s.ed, 17), GetParam().message) << "backup " << backup;
+    EXPECT_EQ(ErrorMessage(s.ed, Error::Io), GetParam().message) << "backup " << backup;
     EXPECT_TRUE(s.Win().changed);
     EXPECT_TRUE(s.Text() == kNew);
     EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{});
@@ -191,7 +191,7 @@ TEST(RealFaultTest, AFullDeviceThroughALinkIsADiskWriteError) {
   ::symlink("/dev/full", s.Path("full.txt").c_str());
   Prepare(s, "full.txt", true);
   Save(s);
-  EXPECT_EQ(ErrorMessage(s.ed, 17), "Disk write error");
+  EXPECT_EQ(ErrorMessage(s.ed, Error::Io), "Disk write error");
   EXPECT_TRUE(s.Win().changed);
   EXPECT_TRUE(IsLink(s.Path("full.txt")));
   EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{});
@@ -207,7 +207,7 @@ TEST(RealFaultTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheEditor) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   Save(s);
   ::setrlimit(RLIMIT_FSIZE, &old);
-  EXPECT_EQ(ErrorMessage(s.ed, 17), "Disk write error");
+  EXPECT_EQ(ErrorMessage(s.ed, Error::Io), "Disk write error");
   EXPECT_FALSE(s.Exists("big.txt"));
   EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{});
 }
@@ -221,14 +221,14 @@ TEST(RealFaultTest, AReadOnlyDirectoryStillTakesTheFileInPlaceButNoBackup) {
   // With a backup to make, the save stops before any byte changes.
   Prepare(s, "d/f.txt", true);
   Save(s);
-  EXPECT_EQ(ErrorMessage(s.ed, 17), "File acces denied");
+  EXPECT_EQ(ErrorMessage(s.ed, Error::Io), "File acces denied");
   EXPECT_TRUE(s.Win().changed);
   EXPECT_EQ(Contents(s, "d/f.txt"), "old");
   EXPECT_FALSE(s.Exists("d/f.BAK"));
   // A new file cannot be made there.
   s.Win().fileName = s.Path("d/new.txt");
   Save(s);
-  EXPECT_EQ(ErrorMessage(s.ed, 17), "File acces denied");
+  EXPECT_EQ(ErrorMessage(s.ed, Error::Io), "File acces denied");
   EXPECT_FALSE(s.Exists("d/new.txt"));
   // Without a backup the old file takes the new bytes.
   s.Win().fileName = s.Path("d/f.txt");
@@ -265,7 +265,7 @@ TEST(MountedFaultTest, ADiskFullDuringTheWriteKeepsTheOldFile) {
   s.WriteFile("small/f.BAK", "older backup");
   Prepare(s, "small/f.txt", true);
   Save(s);
-  EXPECT_EQ(ErrorMessage(s.ed, 17), "Disk write error");
+  EXPECT_EQ(ErrorMessage(s.ed, Error::Io), "Disk write error");
   EXPECT_TRUE(s.Win().changed);
   EXPECT_EQ(Contents(s, "small/f.txt"), "old");
   EXPECT_EQ(s.ReadFile("small/f.BAK"), "older backup");
@@ -291,7 +291,7 @@ TEST(MountedFaultTest, AReadOnlyFileSystemIsWriteProtected) {
   for (const char* name : {"ro/f.txt", "ro/new.txt"}) {
     Prepare(s, name, true);
     Save(s);
-    EXPECT_EQ(ErrorMessage(s.ed, 17), "Disk is write-protected") << name;
+    EXPECT_EQ(ErrorMessage(s.ed, Error::Io), "Disk is write-protected") << name;
     EXPECT_TRUE(s.Win().changed);
   }
   EXPECT_EQ(Contents(s, "ro/f.txt"), "old");

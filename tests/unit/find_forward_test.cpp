@@ -63,7 +63,7 @@ TEST(FindForwardTest, AgreesWithAByteByByteWalk) {
       ASSERT_EQ(s.ed.found, expectFound);
       ASSERT_EQ(got.offset, expect.offset);
       ASSERT_EQ(got.line, expect.line);
-      ComputeColumn(s.ed, expect);
+      ComputeColumn(CurrentWindow(s.ed), expect);
       ASSERT_EQ(got.column, expect.column);
     }
   }

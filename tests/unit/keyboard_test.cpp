@@ -65,7 +65,7 @@ class MinutesTest : public ::testing::TestWithParam<MinutesCase> {};
 
 TEST_P(MinutesTest, CountsWholeMinutesIn16Bits) {
   const auto& c = GetParam();
-  EXPECT_EQ(MinutesSince(c.sh, c.sm, c.ss, c.h, c.m, c.s), c.minutes);
+  EXPECT_EQ(MinutesSince({c.sh, c.sm, c.ss, 0}, {c.h, c.m, c.s, 0}), c.minutes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, MinutesTest,

@@ -5,25 +5,11 @@
 
 #include <random>
 
-#include "support/scenario.h"
+#include "support/text_window.h"
 #include "text/position.h"
 
 namespace qz::test {
 namespace {
-
-// The line and column an offset has, counted from the text start.
-TextPos Counted(const EditWindow& w, Offset offset) {
-  TextPos p{1, 1, 1};
-  for (Offset i = 1; i < offset; ++i) {
-    ++p.column;
-    if (w.at(i) == kCR) {
-      ++p.line;
-      p.column = (i + 1 < w.textEnd && w.at(static_cast<Offset>(i + 1)) == kLF) ? 0 : 1;
-    }
-  }
-  p.offset = offset;
-  return p;
-}
 
 std::string Escaped(const std::string& text) {
   std::string out = "\"";
@@ -31,7 +17,7 @@ std::string Escaped(const std::string& text) {
   return out + "\"";
 }
 
-using Op = void (*)(Editor&, TextPos&);
+using Op = void (*)(const EditWindow&, TextPos&);
 
 struct NamedOp {
   const char* name;
@@ -41,12 +27,12 @@ struct NamedOp {
 const NamedOp kOps[] = {
     {"LineStart", LineStart},
     {"LineEnd", LineEnd},
-    {"MoveRight1", [](Editor& e, TextPos& p) { MoveRight(e, p, 1); }},
-    {"MoveRight2", [](Editor& e, TextPos& p) { MoveRight(e, p, 2); }},
-    {"MoveRight7", [](Editor& e, TextPos& p) { MoveRight(e, p, 7); }},
-    {"MoveLeft1", [](Editor& e, TextPos& p) { MoveLeft(e, p, 1); }},
-    {"MoveLeft2", [](Editor& e, TextPos& p) { MoveLeft(e, p, 2); }},
-    {"MoveLeft9", [](Editor& e, TextPos& p) { MoveLeft(e, p, 9); }},
+    {"MoveRight1", [](const EditWindow& w, TextPos& p) { MoveRight(w, p, 1); }},
+    {"MoveRight2", [](const EditWindow& w, TextPos& p) { MoveRight(w, p, 2); }},
+    {"MoveRight7", [](const EditWindow& w, TextPos& p) { MoveRight(w, p, 7); }},
+    {"MoveLeft1", [](const EditWindow& w, TextPos& p) { MoveLeft(w, p, 1); }},
+    {"MoveLeft2", [](const EditWindow& w, TextPos& p) { MoveLeft(w, p, 2); }},
+    {"MoveLeft9", [](const EditWindow& w, TextPos& p) { MoveLeft(w, p, 9); }},
     {"WordRight", WordRight},
     {"WordLeft", WordLeft},
     {"NextLineStart", NextLineStart},
@@ -57,8 +43,6 @@ TEST(PositionPropertyTest, LineAndColumnStayCounted) {
   std::mt19937 rng(12345);
   const char alphabet[] = {'a', 'b', ' ', ',', '.', '\t', '-', '\r', '\n'};
   for (int round = 0; round < 300; ++round) {
-    Scenario s;
-    s.Start();
     std::string text;
     int length = static_cast<int>(rng() % 40);
     for (int i = 0; i < length; ++i) {
@@ -67,17 +51,17 @@ TEST(PositionPropertyTest, LineAndColumnStayCounted) {
       else
         text += alphabet[rng() % sizeof alphabet];
     }
-    s.SetText(text);
-    const EditWindow& w = s.Win();
+    TextWindow t(text);
+    const EditWindow& w = t.window;
     for (Offset start = 1; start <= w.textEnd; ++start) {
-      TextPos from = Counted(w, start);
+      TextPos from = PositionOf(w, start);
       if (from.column == 0) continue;  // no command starts on the LF of a pair
       for (const auto& op : kOps) {
         TextPos p = from;
-        op.op(s.ed, p);
+        op.op(w, p);
         ASSERT_GE(p.offset, 1) << op.name;
         ASSERT_LE(p.offset, w.textEnd) << op.name;
-        TextPos want = Counted(w, p.offset);
+        TextPos want = PositionOf(w, p.offset);
         // MoveRight and MoveLeft by a count may end between CR and LF.
         ASSERT_EQ(p.line, want.line) << op.name << " from " << start << " in " << Escaped(text);
         ASSERT_EQ(p.column, want.column) << op.name << " from " << start << " in " << Escaped(text);
@@ -96,11 +80,9 @@ struct WalkCase {
 class PositionCaseTest : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(PositionCaseTest, EndsWhereExpected) {
-  Scenario s;
-  s.Start();
-  s.SetText(GetParam().text);
-  TextPos p = s.Win().cursor;
-  GetParam().op(s.ed, p);
+  TextWindow t(GetParam().text);
+  TextPos p = t.Marked();
+  GetParam().op(t.window, p);
   EXPECT_EQ(p, (TextPos{GetParam().offset, GetParam().line, GetParam().column})) << GetParam().text;
 }
 

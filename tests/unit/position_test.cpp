@@ -6,13 +6,13 @@
 #include <ostream>
 #include <string>
 
-#include "support/scenario.h"
+#include "support/text_window.h"
 #include "text/position.h"
 
 namespace qz::test {
 namespace {
 
-using Op = void (*)(Editor&, TextPos&);
+using Op = void (*)(const EditWindow&, TextPos&);
 
 struct PosCase {
   const char* name;
@@ -40,32 +40,30 @@ class PositionTest : public ::testing::TestWithParam<PosCase> {};
 
 TEST_P(PositionTest, EndsOnTheExpectedByteLineAndColumn) {
   const PosCase& c = GetParam();
-  Scenario s;
-  s.Start();
-  s.SetText(c.from);
-  TextPos p = s.Win().cursor;
-  c.op(s.ed, p);
+  TextWindow t(c.from);
+  TextPos p = t.Marked();
+  c.op(t.window, p);
   EXPECT_EQ(p, (TextPos{MarkerOffset(c.to), c.line, c.column}))
       << c.name << " " << Show(c.from) << " -> " << Show(c.to);
 }
 
-void Right1(Editor& e, TextPos& p) {
-  MoveRight(e, p, 1);
+void Right1(const EditWindow& w, TextPos& p) {
+  MoveRight(w, p, 1);
 }
-void Right2(Editor& e, TextPos& p) {
-  MoveRight(e, p, 2);
+void Right2(const EditWindow& w, TextPos& p) {
+  MoveRight(w, p, 2);
 }
-void Right9(Editor& e, TextPos& p) {
-  MoveRight(e, p, 9);
+void Right9(const EditWindow& w, TextPos& p) {
+  MoveRight(w, p, 9);
 }
-void Left1(Editor& e, TextPos& p) {
-  MoveLeft(e, p, 1);
+void Left1(const EditWindow& w, TextPos& p) {
+  MoveLeft(w, p, 1);
 }
-void Left2(Editor& e, TextPos& p) {
-  MoveLeft(e, p, 2);
+void Left2(const EditWindow& w, TextPos& p) {
+  MoveLeft(w, p, 2);
 }
-void Left9(Editor& e, TextPos& p) {
-  MoveLeft(e, p, 9);
+void Left9(const EditWindow& w, TextPos& p) {
+  MoveLeft(w, p, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,13 +124,11 @@ TEST(ComputeColumnTest, CountsFromTheLineStart) {
   };
   for (const Case& c : {Case{"abc{|}d", 4}, Case{"a\nb{|}", 4}, Case{"ab\r\ncd{|}e", 3},
                         Case{"ab\rcd{|}e", 3}, Case{"ab\r{|}\nc", 0}, Case{"ab\r\n\r\n{|}x", 1}}) {
-    Scenario s;
-    s.Start();
-    s.SetText(c.text);
-    TextPos p = s.Win().cursor;
+    TextWindow t(c.text);
+    TextPos p = t.Marked();
     const uint16_t line = p.line;
     p.column = 77;
-    ComputeColumn(s.ed, p);
+    ComputeColumn(t.window, p);
     EXPECT_EQ(p.column, c.column) << Show(c.text);
     EXPECT_EQ(p.line, line);
   }
