@@ -29,7 +29,7 @@ TEST_P(LinesTest, KeysGiveTheText) {
   Scenario s;
   s.Start();
   s.SetText(c.before);
-  for (const auto& k : c.keys) s.Keys({k});
+  s.Keys(c.keys);
   s.Run();
   EXPECT_EQ(s.TextWithCursor(), c.after);
   EXPECT_EQ(s.Win().changed, c.changed);

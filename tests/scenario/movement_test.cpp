@@ -34,7 +34,7 @@ TEST_P(MoveTest, CursorEndsWhereExpected) {
   Scenario s;
   s.Start();
   s.SetText(GetParam().text);
-  for (const auto& k : GetParam().keys) s.Keys({k});
+  s.Keys(GetParam().keys);
   s.Run();  // checks line and column against the offset after every key
   EXPECT_EQ(Show(s.TextWithCursor()), Show(GetParam().expected)) << Show(GetParam().text);
   EXPECT_FALSE(s.Win().changed);

@@ -40,7 +40,7 @@ TEST_P(TypingTest, KeysGiveTheText) {
   s.ed.settings.autoIndent = c.mode.indent;
   s.ed.settings.tabSpacing = c.mode.tabs;
   s.SetText(c.before);
-  for (const auto& k : c.keys) s.Keys({k});
+  s.Keys(c.keys);
   s.Run();
   EXPECT_EQ(s.TextWithCursor(), c.after);
   EXPECT_EQ(s.Win().changed, c.changed);

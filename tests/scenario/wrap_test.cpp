@@ -33,7 +33,7 @@ TEST_P(WrapTest, KeysGiveTheText) {
   s.ed.settings.wrapLength = c.wrap;
   s.ed.settings.autoIndent = c.indent;
   s.SetText(c.before);
-  for (const auto& k : c.keys) s.Keys({k});
+  s.Keys(c.keys);
   s.Run();
   EXPECT_EQ(s.TextWithCursor(), c.after);
   EXPECT_TRUE(s.platform.tones().empty());

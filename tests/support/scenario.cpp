@@ -75,7 +75,7 @@ void Scenario::SetText(const std::string& text) {
   w.changed = false;
 }
 
-void Scenario::Keys(std::initializer_list<std::string> items) {
+void Scenario::Keys(const std::vector<std::string>& items) {
   for (const auto& item : items) {
     if (KeyForName(item))
       platform.pushKey(item);
