@@ -16,6 +16,12 @@
 
 namespace qz::test {
 
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+  return out;
+}
+
 Scenario::Scenario(size_t memoryBudget) : platform(memoryBudget) {
   char tmpl[] = "/tmp/qz-test-XXXXXX";
   char* made = ::mkdtemp(tmpl);

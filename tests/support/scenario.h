@@ -17,6 +17,9 @@ namespace qz::test {
 constexpr const char* kCursorMark = "{|}";
 constexpr const char* kBlockMark = "{^}";
 
+// The text with CR and LF written as \r and \n, for messages.
+std::string Escaped(const std::string& text);
+
 class Scenario {
  public:
   explicit Scenario(size_t memoryBudget = HeadlessPlatform::kDefaultBudget);
