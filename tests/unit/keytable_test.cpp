@@ -4,8 +4,11 @@
 
 #include <set>
 
+#include "console/keyboard.h"
 #include "core/dispatch.h"
+#include "core/editor.h"
 #include "core/keytable.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/headless/key_names.h"
 
 namespace qz {
@@ -32,12 +35,13 @@ TEST(KeyTableTest, HoldsEveryBoundCodeOnceInOrder) {
 }
 
 TEST(KeyTableTest, RowNamesAreTheKeysThatSendTheCode) {
+  HeadlessPlatform platform;
+  Editor ed{platform};
   for (const auto& row : KeyTable()) {
     auto key = KeyForName(row.name);
     ASSERT_TRUE(key) << row.name;
-    KeyCode code = key->character == 0 ? static_cast<KeyCode>(256 + key->scan)
-                                       : static_cast<KeyCode>(256 + key->character);
-    EXPECT_EQ(code, row.code) << row.name;
+    platform.pushKey(*key);
+    EXPECT_EQ(ReadKeyCode(ed), row.code) << row.name;
   }
 }
 
