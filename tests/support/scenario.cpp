@@ -1,6 +1,6 @@
-// The scenario fixture: a fresh editor on the headless platform in its own
-// temporary directory, with helpers to set a text, queue keys, run the main
-// loop and read back text, screen, cursor and files.
+// Each scenario changes into a directory of its own and removes it at the
+// end; its run checks every window after each key and the view after each
+// redraw.
 #include "support/scenario.h"
 
 #include <sys/stat.h>

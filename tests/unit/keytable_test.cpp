@@ -1,5 +1,6 @@
-// The key table as data: every bound code once, in order, with the key name
-// the key-name table gives it, and lookups that reach the right row.
+// The key table as data: every bound code once, in order, each row's code
+// read from the keyboard for the key it names, and lookups that reach the
+// right row.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,8 +15,8 @@
 namespace qz {
 namespace {
 
-// The codes the editor binds, as its key map lists them (F1 and Alt+I are
-// taken by the key source and are not rows).
+// The codes the editor binds, written out so that a row lost or added shows
+// (F1 and Alt+I are taken by the key source and are not rows).
 const std::set<KeyCode> kBound = {
     264, 265, 266, 269, 271, 273, 274, 275, 276, 281, 286, 287, 288, 289, 290, 292, 294,
     300, 301, 302, 305, 306, 316, 317, 318, 319, 320, 321, 322, 323, 324, 327, 328, 329,
