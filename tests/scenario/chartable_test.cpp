@@ -58,7 +58,7 @@ TEST(CharTableTest, EnterGivesTheSelectedCharacter) {
     Scenario s;
     s.Start();
     s.Keys({"Alt+I"});
-    for (const std::string& k : c.keys) s.Keys({k});
+    s.Keys(c.keys);
     s.Keys({"Enter"});
     EXPECT_EQ(GetKey(s.ed), c.chosen) << ::testing::PrintToString(c.keys);
     EXPECT_EQ(s.platform.pendingKeys(), 0u);

@@ -143,7 +143,7 @@ TEST_P(HelpRestoreTest, PutsTheScreenAndCursorBackExactly) {
   Screen before = Snapshot(s);
   s.ed.escPressed = false;
   s.Keys({"F1"});
-  for (const std::string& k : GetParam().keys) s.Keys({k});
+  s.Keys(GetParam().keys);
   s.Keys({"x"});
   // The page keys are used up; the next key is the caller's.
   EXPECT_EQ(GetKey(s.ed), 'x');

@@ -3,86 +3,72 @@
 // first and last lines put the cursor and the view.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/edit_case.h"
 #include "support/scenario.h"
 
 namespace qz::test {
 namespace {
 
-struct MoveCase {
-  const char* text;  // "{|}" marks the cursor
-  std::vector<std::string> keys;
-  const char* expected;
-};
-
-std::string Show(const std::string& text) {
-  std::string out;
-  for (char c : text) out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
-  return out;
+// The keys only move the cursor: the text stays unchanged.
+EditCase Move(std::string before, std::vector<std::string> keys, std::string after) {
+  return {.before = std::move(before),
+          .keys = std::move(keys),
+          .after = std::move(after),
+          .changed = false};
 }
 
-void PrintTo(const MoveCase& c, std::ostream* os) {
-  *os << Show(c.text);
-}
-
-class MoveTest : public ::testing::TestWithParam<MoveCase> {};
+class MoveTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(MoveTest, CursorEndsWhereExpected) {
-  Scenario s;
-  s.Start();
-  s.SetText(GetParam().text);
-  for (const auto& k : GetParam().keys) s.Keys({k});
-  s.Run();  // checks line and column against the offset after every key
-  EXPECT_EQ(Show(s.TextWithCursor()), Show(GetParam().expected)) << Show(GetParam().text);
-  EXPECT_FALSE(s.Win().changed);
+  RunEditCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Characters, MoveTest,
-    ::testing::Values(MoveCase{"ab\r\n{|}cd", {"Left"}, "ab{|}\r\ncd"},
-                      MoveCase{"ab\r{|}cd", {"Left"}, "ab{|}\rcd"},
-                      MoveCase{"ab{|}\r\ncd", {"Right"}, "ab\r\n{|}cd"},
-                      MoveCase{"ab{|}\rcd", {"Right"}, "ab\r{|}cd"},
-                      MoveCase{"\r\n{|}\r\nx", {"Left", "Left"}, "{|}\r\n\r\nx"},
-                      MoveCase{"a{|}\nb", {"Right", "Left", "Left"}, "{|}a\nb"},
-                      MoveCase{"{|}ab", {"Left"}, "{|}ab"}, MoveCase{"ab{|}", {"Right"}, "ab{|}"},
-                      MoveCase{"ab\r\ncd{|}e", {"Home"}, "ab\r\n{|}cde"},
-                      MoveCase{"ab\r\nc{|}de\r\nf", {"End"}, "ab\r\ncde{|}\r\nf"},
-                      MoveCase{"ab\r\nc{|}de", {"End"}, "ab\r\ncde{|}"}));
+INSTANTIATE_TEST_SUITE_P(Characters, MoveTest,
+                         ::testing::Values(Move("ab\r\n{|}cd", {"Left"}, "ab{|}\r\ncd"),
+                                           Move("ab\r{|}cd", {"Left"}, "ab{|}\rcd"),
+                                           Move("ab{|}\r\ncd", {"Right"}, "ab\r\n{|}cd"),
+                                           Move("ab{|}\rcd", {"Right"}, "ab\r{|}cd"),
+                                           Move("\r\n{|}\r\nx", {"Left", "Left"}, "{|}\r\n\r\nx"),
+                                           Move("a{|}\nb", {"Right", "Left", "Left"}, "{|}a\nb"),
+                                           Move("{|}ab", {"Left"}, "{|}ab"),
+                                           Move("ab{|}", {"Right"}, "ab{|}"),
+                                           Move("ab\r\ncd{|}e", {"Home"}, "ab\r\n{|}cde"),
+                                           Move("ab\r\nc{|}de\r\nf", {"End"}, "ab\r\ncde{|}\r\nf"),
+                                           Move("ab\r\nc{|}de", {"End"}, "ab\r\ncde{|}")));
 
 INSTANTIATE_TEST_SUITE_P(Words, MoveTest,
-                         ::testing::Values(MoveCase{"a{|}b, cd", {"Ctrl+Right"}, "ab, {|}cd"},
-                                           MoveCase{"{|}ab-c\td e", {"Ctrl+Right"}, "ab-c\td {|}e"},
-                                           MoveCase{"a{|}b\r\n  c", {"Ctrl+Right"}, "ab\r\n  {|}c"},
-                                           MoveCase{"ab {|}cd", {"Ctrl+Right"}, "ab cd{|}"},
-                                           MoveCase{"ab{|}", {"Ctrl+Right"}, "ab{|}"},
-                                           MoveCase{
-                                               "ab-cd\te {|}f", {"Ctrl+Left"}, "{|}ab-cd\te f"},
-                                           MoveCase{"ab, c{|}d", {"Ctrl+Left"}, "ab, {|}cd"},
-                                           MoveCase{"ab\r\n{|}cd", {"Ctrl+Left"}, "{|}ab\r\ncd"},
-                                           MoveCase{"   {|}x", {"Ctrl+Left"}, " {|}  x"},
-                                           MoveCase{"{|}ab", {"Ctrl+Left"}, "{|}ab"},
+                         ::testing::Values(Move("a{|}b, cd", {"Ctrl+Right"}, "ab, {|}cd"),
+                                           Move("{|}ab-c\td e", {"Ctrl+Right"}, "ab-c\td {|}e"),
+                                           Move("a{|}b\r\n  c", {"Ctrl+Right"}, "ab\r\n  {|}c"),
+                                           Move("ab {|}cd", {"Ctrl+Right"}, "ab cd{|}"),
+                                           Move("ab{|}", {"Ctrl+Right"}, "ab{|}"),
+                                           Move("ab-cd\te {|}f", {"Ctrl+Left"}, "{|}ab-cd\te f"),
+                                           Move("ab, c{|}d", {"Ctrl+Left"}, "ab, {|}cd"),
+                                           Move("ab\r\n{|}cd", {"Ctrl+Left"}, "{|}ab\r\ncd"),
+                                           Move("   {|}x", {"Ctrl+Left"}, " {|}  x"),
+                                           Move("{|}ab", {"Ctrl+Left"}, "{|}ab"),
                                            // Only delimiters back to an empty first line: the
                                            // text start, never the LF of the pair.
-                                           MoveCase{"\r\n  {|}x", {"Ctrl+Left"}, "{|}\r\n  x"}));
+                                           Move("\r\n  {|}x", {"Ctrl+Left"}, "{|}\r\n  x")));
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MoveTest,
-    ::testing::Values(MoveCase{"ab{|}c\r\nd", {"Up"}, "ab{|}c\r\nd"},
-                      MoveCase{"ab\r\nc{|}d", {"Down"}, "ab\r\ncd{|}"},
-                      MoveCase{"abc\r\n\r\nab{|}c", {"Up"}, "abc\r\n{|}\r\nabc"},
-                      MoveCase{"abc\r\n\r\nab{|}c", {"Up", "Up"}, "ab{|}c\r\n\r\nabc"},
-                      MoveCase{"abc\rd\rab{|}c", {"Up", "Up"}, "ab{|}c\rd\rabc"},
-                      MoveCase{"a{|}bc\r\nd", {"PgDn"}, "abc\r\nd{|}"},
-                      MoveCase{"abc\r\nd\r\nab{|}c", {"PgUp"}, "ab{|}c\r\nd\r\nabc"},
-                      MoveCase{"ab\r\ncd{|}", {"Ctrl+PgUp"}, "{|}ab\r\ncd"},
-                      MoveCase{"a{|}b\r\ncd\re", {"Ctrl+PgDn"}, "ab\r\ncd\re{|}"},
-                      MoveCase{"a{|}bc", {"Ctrl+PgDn"}, "abc{|}"},
-                      MoveCase{"a\r\nb{|}c\r\nd", {"Ctrl+Home"}, "{|}a\r\nbc\r\nd"},
-                      MoveCase{"a{|}\r\nbc\r\nde", {"Ctrl+End"}, "a\r\nbc\r\n{|}de"}));
+    ::testing::Values(Move("ab{|}c\r\nd", {"Up"}, "ab{|}c\r\nd"),
+                      Move("ab\r\nc{|}d", {"Down"}, "ab\r\ncd{|}"),
+                      Move("abc\r\n\r\nab{|}c", {"Up"}, "abc\r\n{|}\r\nabc"),
+                      Move("abc\r\n\r\nab{|}c", {"Up", "Up"}, "ab{|}c\r\n\r\nabc"),
+                      Move("abc\rd\rab{|}c", {"Up", "Up"}, "ab{|}c\rd\rabc"),
+                      Move("a{|}bc\r\nd", {"PgDn"}, "abc\r\nd{|}"),
+                      Move("abc\r\nd\r\nab{|}c", {"PgUp"}, "ab{|}c\r\nd\r\nabc"),
+                      Move("ab\r\ncd{|}", {"Ctrl+PgUp"}, "{|}ab\r\ncd"),
+                      Move("a{|}b\r\ncd\re", {"Ctrl+PgDn"}, "ab\r\ncd\re{|}"),
+                      Move("a{|}bc", {"Ctrl+PgDn"}, "abc{|}"),
+                      Move("a\r\nb{|}c\r\nd", {"Ctrl+Home"}, "{|}a\r\nbc\r\nd"),
+                      Move("a{|}\r\nbc\r\nde", {"Ctrl+End"}, "a\r\nbc\r\n{|}de")));
 
 // Lines "0" to "n - 1", each ended by CR LF.
 std::string NumberedLines(int n) {

@@ -120,7 +120,7 @@ TEST_P(PickerMoveTest, SelectsWithTheCursorKeys) {
   }
   s.Start();
   s.Keys({"F3", "*.TXT", "Enter"});
-  for (const auto& k : GetParam().keys) s.Keys({k});
+  s.Keys(GetParam().keys);
   s.Run();
   EXPECT_EQ(Selected(s), GetParam().selected);
 }
@@ -164,7 +164,7 @@ TEST_P(PickerLetterTest, JumpsForwardToTheFirstLetter) {
   ExampleDirectory(s);
   s.Start();
   s.Keys({"F3", "*.TXT", "Enter"});
-  for (const auto& k : GetParam().keys) s.Keys({k});
+  s.Keys(GetParam().keys);
   s.Run();
   EXPECT_EQ(Selected(s), GetParam().selected);
   EXPECT_TRUE(s.platform.tones().empty());
@@ -194,7 +194,7 @@ TEST(PickerTest, OtherKeysBeep) {
 void PickWith(Scenario& s, const std::string& pattern, const std::vector<std::string>& keys) {
   s.Start();
   s.Keys({"F3", pattern, "Enter"});
-  for (const auto& k : keys) s.Keys({k});
+  s.Keys(keys);
   s.Run();
 }
 

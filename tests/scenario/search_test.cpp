@@ -12,16 +12,12 @@
 namespace qz::test {
 namespace {
 
-void Queue(Scenario& s, const std::vector<std::string>& keys) {
-  for (const auto& k : keys) s.Keys({k});
-}
-
 // Row 25 while the error report that the keys end in waits for Esc.
 std::string ErrorShown(const std::string& text, const std::vector<std::string>& keys) {
   Scenario s;
   s.Start();
   s.SetText(text);
-  Queue(s, keys);
+  s.Keys(keys);
   s.Run();
   return s.RowTrimmed(25);
 }
@@ -46,7 +42,7 @@ TEST_P(FindTest, F4MovesToTheMatchOrReportsNone) {
   Scenario s;
   s.Start();
   s.SetText(c.before);
-  Queue(s, keys);
+  s.Keys(keys);
   if (c.after.empty()) s.Keys({"Esc"});
   s.Run();
   if (!c.after.empty()) {
@@ -144,7 +140,7 @@ TEST(FindTest, EmptyFindTextIsNeverFound) {
     s.Start();
     s.ed.findText = keys.size() > 1 ? "old" : "";
     s.SetText("ab{^}{|}c");
-    Queue(s, keys);
+    s.Keys(keys);
     s.Keys({"Esc"});
     s.Run();
     EXPECT_EQ(s.TextWithCursor(), "ab{|}c");
@@ -174,7 +170,7 @@ TEST_P(SearchPromptTest, EachFieldHasItsPrompt) {
   Scenario s;
   s.Start();
   s.SetText("{|}x ab");
-  Queue(s, GetParam().keys);
+  s.Keys(GetParam().keys);
   s.Run();  // stops in the field
   EXPECT_EQ(s.Row(25).substr(0, GetParam().row25.size()), GetParam().row25);
 }
@@ -204,7 +200,7 @@ TEST_P(ReplaceTest, ReplacesAndLeavesTheCursorOnTheLastReplacement) {
   s.Start();
   s.SetText(c.before);
   s.Keys({"Shift+F4"});
-  Queue(s, c.keys);
+  s.Keys(c.keys);
   s.Run();
   EXPECT_EQ(s.TextWithCursor(), c.after);
   if (*c.message == '\0')  // no count to show: the status line is back
@@ -280,7 +276,7 @@ TEST(ReplaceTest, AReplacementThatNoLongerFitsEndsTheLoop) {
   s.SetText("{|}xa.a" + filler);
   const std::vector<std::string> keys = {"Shift+F4", "a", "Enter", "bb", "Enter", "N", "Enter"};
   EXPECT_EQ(ErrorShown("{|}xa.a" + filler, keys), "Not enough memory (press Esc)");
-  Queue(s, keys);
+  s.Keys(keys);
   s.Keys({"Esc"});
   s.Run();
   EXPECT_EQ(s.Win().textEnd, 65534);

@@ -6,51 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "support/edit_case.h"
 #include "support/scenario.h"
 
 namespace qz::test {
 namespace {
 
-struct Mode {
-  bool insert = true;
-  bool indent = true;
-  uint16_t tabs = 0;
-};
-
-struct EditCase {
-  const char* name;
-  Mode mode;
-  std::string before;  // with "{|}" at the cursor
-  std::vector<std::string> keys;
-  std::string after;
-  bool changed = true;
-};
-
-void PrintTo(const EditCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class TypingTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(TypingTest, KeysGiveTheText) {
-  const EditCase& c = GetParam();
-  Scenario s;
-  s.Start();
-  s.ed.settings.insertMode = c.mode.insert;
-  s.ed.settings.autoIndent = c.mode.indent;
-  s.ed.settings.tabSpacing = c.mode.tabs;
-  s.SetText(c.before);
-  for (const auto& k : c.keys) s.Keys({k});
-  s.Run();
-  EXPECT_EQ(s.TextWithCursor(), c.after);
-  EXPECT_EQ(s.Win().changed, c.changed);
-  EXPECT_TRUE(s.platform.tones().empty());
+  RunEditCase(GetParam());
 }
 
-constexpr Mode kOverwrite{.insert = false};
-constexpr Mode kNoIndent{.indent = false};
-constexpr Mode kTabs8{.tabs = 8};
-constexpr Mode kOverwriteTabs8{.insert = false, .tabs = 8};
+constexpr EditMode kOverwrite{.insert = false};
+constexpr EditMode kNoIndent{.indent = false};
+constexpr EditMode kTabs8{.tabs = 8};
+constexpr EditMode kOverwriteTabs8{.insert = false, .tabs = 8};
 
 // Words of the line above start in columns 1, 6 and 13.
 const std::string kAbove = "abc  defgh, ijklm\r\n";
@@ -71,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NulAndFfAreTyped", {}, "a{|}b", {"Ctrl+2", "\u00A0"}, std::string("a\0\xFF{|}b", 7)},
         EditCase{"InsTogglesToOverwrite", {}, "{|}abc", {"Ins", "xy"}, "xy{|}c"},
         EditCase{"InsTwiceIsInsertAgain", {}, "{|}abc", {"Ins", "Ins", "x"}, "x{|}abc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    EditCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Enter, TypingTest,
@@ -83,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"TabByteEndsIndentation", {}, "  \tab{|}c", {"Enter"}, "  \tab\r\n  {|}c"},
         EditCase{"WithoutAutoIndent", kNoIndent, "    a{|}bc", {"Enter"}, "    a\r\n{|}bc"},
         EditCase{"CtrlEnterIsEnter", {}, "  x{|}y", {"Ctrl+Enter"}, "  x\r\n  {|}y"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    EditCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Tab, TypingTest,
@@ -130,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "ab{|}cd\r\nx",
                  {"Tab"},
                  "abcd    {|}\r\nx"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    EditCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Deleting, TypingTest,
@@ -146,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DelJoinsLoneCr", {}, "ab{|}\r\rcd", {"Del"}, "ab{|}\rcd"},
         EditCase{"DelAtTextEndDoesNothing", {}, "ab{|}", {"Del"}, "ab{|}", false},
         EditCase{"DelMakingAPairStepsOverIt", {}, "a\r{|}x\nb", {"Del"}, "a\r\n{|}b"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    EditCaseName);
 
 TEST(TypingTest, CtrlZWarnsAndIsStoredInFrontOfTheEndMark) {
   Scenario s;
@@ -187,12 +158,6 @@ TEST(TypingTest, ASessionWithTheDefaultSettings) {
   EXPECT_EQ(s.TextWithCursor(), "XY{|}one  two");
   EXPECT_EQ(s.RowTrimmed(1), "XYone  two");
   EXPECT_EQ(s.Row(25).substr(61, 3), "Ovr");
-}
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
-  return out;
 }
 
 // Random texts of CR LF pairs, lone CRs and LFs, blanks and punctuation,

@@ -6,192 +6,152 @@
 #include <string>
 #include <vector>
 
+#include "support/edit_case.h"
 #include "support/scenario.h"
 
 namespace qz::test {
 namespace {
 
-struct WrapCase {
-  const char* name;
-  uint16_t wrap;
-  bool indent;
-  std::string before;  // with "{|}" at the cursor
-  std::vector<std::string> keys;
-  std::string after;
-};
-
-void PrintTo(const WrapCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class WrapTest : public ::testing::TestWithParam<WrapCase> {};
+class WrapTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(WrapTest, KeysGiveTheText) {
-  const WrapCase& c = GetParam();
-  Scenario s;
-  s.Start();
-  s.ed.settings.wrapLength = c.wrap;
-  s.ed.settings.autoIndent = c.indent;
-  s.SetText(c.before);
-  for (const auto& k : c.keys) s.Keys({k});
-  s.Run();
-  EXPECT_EQ(s.TextWithCursor(), c.after);
-  EXPECT_TRUE(s.platform.tones().empty());
+  RunEditCase(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Typing, WrapTest,
     ::testing::Values(
-        WrapCase{"LetterInColumn20MovesItsWord",
-                 20,
-                 true,
+        EditCase{"LetterInColumn20MovesItsWord",
+                 {.wrap = 20},
                  "{|}",
                  {"The quick brown foxy"},
                  "The quick brown\r\nfoxy{|}"},
-        WrapCase{"TypingGoesOnOnTheNewLine",
-                 20,
-                 true,
+        EditCase{"TypingGoesOnOnTheNewLine",
+                 {.wrap = 20},
                  "{|}",
                  {"The quick brown foxy is"},
                  "The quick brown\r\nfoxy is{|}"},
-        WrapCase{"BlankInColumn20CarriesTheWordBefore",
-                 20,
-                 true,
+        EditCase{"BlankInColumn20CarriesTheWordBefore",
+                 {.wrap = 20},
                  "{|}",
                  {"The quick brown fox "},
                  "The quick brown\r\nfox {|}"},
-        WrapCase{"CommaStaysAtLineEnd", 10, true, "{|}", {"abcd,efghij"}, "abcd,\r\nefghij{|}"},
-        WrapCase{"IndentationIsCopied",
-                 20,
-                 true,
+        EditCase{"CommaStaysAtLineEnd", {.wrap = 10}, "{|}", {"abcd,efghij"}, "abcd,\r\nefghij{|}"},
+        EditCase{"IndentationIsCopied",
+                 {.wrap = 20},
                  "  {|}",
                  {"aaaa bbbb cccc dddd"},
                  "  aaaa bbbb cccc\r\n  dddd{|}"},
-        WrapCase{"WithoutAutoIndent",
-                 20,
-                 false,
+        EditCase{"WithoutAutoIndent",
+                 {.indent = false, .wrap = 20},
                  "  {|}",
                  {"aaaa bbbb cccc dddd"},
                  "  aaaa bbbb cccc\r\ndddd{|}"},
-        WrapCase{"TypingInsideALongLineCarriesTheRest",
-                 10,
-                 true,
+        EditCase{"TypingInsideALongLineCarriesTheRest",
+                 {.wrap = 10},
                  "abc defgh{|}ij klm",
                  {"x"},
                  "abc\r\ndefghx{|}ij klm"},
-        WrapCase{"TooLongAWordStaysOnItsLine",
-                 10,
-                 true,
+        EditCase{"TooLongAWordStaysOnItsLine",
+                 {.wrap = 10},
                  "{|}",
                  {"abc defghijklmnop"},
                  "abc\r\ndefghijklmnop{|}"},
-        WrapCase{"TooLongAnIndentedWordStays",
-                 10,
-                 true,
+        EditCase{"TooLongAnIndentedWordStays",
+                 {.wrap = 10},
                  "    {|}",
                  {"abcdefghijkl"},
                  "    abcdefghijkl{|}"},
         // Without auto-indent the new line starts in column 1, where the
         // word fits; once it is too long for that line too, it stays.
-        WrapCase{"IndentedWordWithoutAutoIndentWraps",
-                 10,
-                 false,
+        EditCase{"IndentedWordWithoutAutoIndentWraps",
+                 {.indent = false, .wrap = 10},
                  "    {|}",
                  {"abcdefg"},
                  "   \r\nabcdefg{|}"},
-        WrapCase{"WithoutAutoIndentAWordBreaksOnceAtMost",
-                 10,
-                 false,
+        EditCase{"WithoutAutoIndentAWordBreaksOnceAtMost",
+                 {.indent = false, .wrap = 10},
                  "  {|}",
                  {"abcdefghijkl"},
                  " \r\nabcdefghijkl{|}"},
-        WrapCase{"BlanksWithNoWordOnTheLineStay",
-                 10,
-                 true,
+        EditCase{"BlanksWithNoWordOnTheLineStay",
+                 {.wrap = 10},
                  "abc\r\n{|}",
                  {"            "},
                  "abc\r\n            {|}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    EditCaseName);
 
 // Paragraphs: three short lines, one end of line per paragraph break.
 INSTANTIATE_TEST_SUITE_P(FormatParagraph, WrapTest,
-                         ::testing::Values(WrapCase{"ThreeShortLinesBecomeOne",
-                                                    70,
-                                                    true,
+                         ::testing::Values(EditCase{"ThreeShortLinesBecomeOne",
+                                                    {.wrap = 70},
                                                     "{|}one two\r\nthree four\r\nfive\r\n\r\nnext",
                                                     {"Alt+F"},
                                                     "one two three four five\r\n\r\n{|}next"},
-                                           WrapCase{"BlankOnlyLineEndsTheParagraph",
-                                                    70,
-                                                    true,
+                                           EditCase{"BlankOnlyLineEndsTheParagraph",
+                                                    {.wrap = 70},
                                                     "{|}aa\r\nbb\r\n   \r\ncc\r\ndd",
                                                     {"Alt+F"},
                                                     "aa bb\r\n   \r\n{|}cc\r\ndd"},
-                                           WrapCase{"SecondPressFormatsTheNextParagraph",
-                                                    70,
-                                                    true,
+                                           EditCase{"SecondPressFormatsTheNextParagraph",
+                                                    {.wrap = 70},
                                                     "{|}aa\r\nbb\r\n   \r\ncc\r\ndd",
                                                     {"Alt+F", "Alt+F"},
                                                     "aa bb\r\n   \r\ncc dd{|}"},
-                                           WrapCase{"FinalLineEndBecomesOneBlank",
-                                                    70,
-                                                    true,
+                                           EditCase{"FinalLineEndBecomesOneBlank",
+                                                    {.wrap = 70},
                                                     "{|}aaa bbb\r\nccc\r\n",
                                                     {"Alt+F"},
                                                     "aaa bbb ccc {|}"},
-                                           WrapCase{"LinesBreakBeforeWrapLength",
-                                                    10,
-                                                    true,
+                                           EditCase{"LinesBreakBeforeWrapLength",
+                                                    {.wrap = 10},
                                                     "{|}aaa bbb ccc ddd eee\r\n\r\nx",
                                                     {"Alt+F"},
                                                     "aaa bbb \r\nccc ddd \r\neee\r\n\r\n{|}x"},
-                                           WrapCase{"BlanksCollapseBehindTheDelimiter",
-                                                    70,
-                                                    true,
+                                           EditCase{"BlanksCollapseBehindTheDelimiter",
+                                                    {.wrap = 70},
                                                     "{|}aa,   bb  \r\n    cc",
                                                     {"Alt+F"},
                                                     "aa, bb cc{|}"},
-                                           WrapCase{"LastLineLosesTrailingBlanks",
-                                                    70,
-                                                    true,
+                                           EditCase{"LastLineLosesTrailingBlanks",
+                                                    {.wrap = 70},
                                                     "{|}aa\r\nbb   \r\n\r\ncc",
                                                     {"Alt+F"},
                                                     "aa bb\r\n\r\n{|}cc"},
-                                           WrapCase{"NewLinesKeepTheIndentation",
-                                                    12,
-                                                    true,
+                                           EditCase{"NewLinesKeepTheIndentation",
+                                                    {.wrap = 12},
                                                     "{|}  aaa bbb ccc ddd",
                                                     {"Alt+F"},
                                                     "  aaa bbb \r\n  ccc ddd{|}"},
-                                           WrapCase{"FromAnEmptyLineStartsAtTheNextWord",
-                                                    70,
-                                                    true,
+                                           EditCase{"FromAnEmptyLineStartsAtTheNextWord",
+                                                    {.wrap = 70},
                                                     "aa\r\n{|}\r\nbb\r\ncc",
                                                     {"Alt+F"},
                                                     "aa\r\n\r\nbb cc{|}"},
-                                           WrapCase{"LinesBeforeTheCursorAreKept",
-                                                    70,
-                                                    true,
+                                           EditCase{"LinesBeforeTheCursorAreKept",
+                                                    {.wrap = 70},
                                                     "aa\r\nbb {|}cc\r\ndd",
                                                     {"Alt+F"},
                                                     "aa\r\nbb cc dd{|}"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         EditCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     AlignLine, WrapTest,
     ::testing::Values(
-        WrapCase{"JustifyEndsInWrapColumn", 10, true, "{|}abc", {"Alt+J"}, "       {|}abc"},
-        WrapCase{"CentreLeavesTheOddColumnRight", 10, true, "{|}abc", {"Alt+C"}, "   {|}abc"},
-        WrapCase{"OuterBlanksGoFirst", 10, true, "  ab{|}c   ", {"Alt+J"}, "       {|}abc"},
-        WrapCase{
-            "OnlyTheCursorsLine", 10, true, "x\r\n a{|}bc \r\ny", {"Alt+C"}, "x\r\n   {|}abc\r\ny"},
-        WrapCase{"TooLongALineOnlyLosesOuterBlanks",
-                 10,
-                 true,
+        EditCase{"JustifyEndsInWrapColumn", {.wrap = 10}, "{|}abc", {"Alt+J"}, "       {|}abc"},
+        EditCase{"CentreLeavesTheOddColumnRight", {.wrap = 10}, "{|}abc", {"Alt+C"}, "   {|}abc"},
+        EditCase{"OuterBlanksGoFirst", {.wrap = 10}, "  ab{|}c   ", {"Alt+J"}, "       {|}abc"},
+        EditCase{"OnlyTheCursorsLine",
+                 {.wrap = 10},
+                 "x\r\n a{|}bc \r\ny",
+                 {"Alt+C"},
+                 "x\r\n   {|}abc\r\ny"},
+        EditCase{"TooLongALineOnlyLosesOuterBlanks",
+                 {.wrap = 10},
                  "  abcdefghijkl  {|}",
                  {"Alt+J"},
                  "{|}abcdefghijkl"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    EditCaseName);
 
 // What layout may change: blanks and line ends. Everything else stays, in
 // its order.

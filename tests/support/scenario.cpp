@@ -1,6 +1,6 @@
-// The scenario fixture: a fresh editor on the headless platform in its own
-// temporary directory, with helpers to set a text, queue keys, run the main
-// loop and read back text, screen, cursor and files.
+// Each scenario changes into a directory of its own and removes it at the
+// end; its run checks every window after each key and the view after each
+// redraw.
 #include "support/scenario.h"
 
 #include <sys/stat.h>
@@ -15,6 +15,12 @@
 #include "platform/headless/key_names.h"
 
 namespace qz::test {
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+  return out;
+}
 
 Scenario::Scenario(size_t memoryBudget) : platform(memoryBudget) {
   char tmpl[] = "/tmp/qz-test-XXXXXX";
@@ -75,7 +81,7 @@ void Scenario::SetText(const std::string& text) {
   w.changed = false;
 }
 
-void Scenario::Keys(std::initializer_list<std::string> items) {
+void Scenario::Keys(const std::vector<std::string>& items) {
   for (const auto& item : items) {
     if (KeyForName(item))
       platform.pushKey(item);

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/editor.h"
 #include "platform/headless/headless_platform.h"
@@ -16,6 +16,9 @@ namespace qz::test {
 // Markers inside a text given to SetText / read back by TextWithCursor.
 constexpr const char* kCursorMark = "{|}";
 constexpr const char* kBlockMark = "{^}";
+
+// The text with CR and LF written as \r and \n, for messages.
+std::string Escaped(const std::string& text);
 
 class Scenario {
  public:
@@ -30,8 +33,9 @@ class Scenario {
   // block mark. The window is then unchanged, as if just loaded.
   void SetText(const std::string& text);
   // Queues keys: an item that names a key ("F5", "Alt+D") is that key, any
-  // other item is typed as text.
-  void Keys(std::initializer_list<std::string> items);
+  // other item is typed as text. Each item is queued on its own, so one call
+  // with several items is the same as one call per item.
+  void Keys(const std::vector<std::string>& items);
   void Type(const std::string& text) { platform.pushText(text); }
   // Runs the main loop until the keys run out or the editor exits, checking
   // every window's invariants after each key. True when the editor exited.

@@ -1,18 +1,22 @@
-// The key table as data: every bound code once, in order, with the key name
-// the key-name table gives it, and lookups that reach the right row.
+// The key table as data: every bound code once, in order, each row's code
+// read from the keyboard for the key it names, and lookups that reach the
+// right row.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "console/keyboard.h"
 #include "core/dispatch.h"
+#include "core/editor.h"
 #include "core/keytable.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/headless/key_names.h"
 
 namespace qz {
 namespace {
 
-// The codes the editor binds, as its key map lists them (F1 and Alt+I are
-// taken by the key source and are not rows).
+// The codes the editor binds, written out so that a row lost or added shows
+// (F1 and Alt+I are taken by the key source and are not rows).
 const std::set<KeyCode> kBound = {
     264, 265, 266, 269, 271, 273, 274, 275, 276, 281, 286, 287, 288, 289, 290, 292, 294,
     300, 301, 302, 305, 306, 316, 317, 318, 319, 320, 321, 322, 323, 324, 327, 328, 329,
@@ -32,12 +36,13 @@ TEST(KeyTableTest, HoldsEveryBoundCodeOnceInOrder) {
 }
 
 TEST(KeyTableTest, RowNamesAreTheKeysThatSendTheCode) {
+  HeadlessPlatform platform;
+  Editor ed{platform};
   for (const auto& row : KeyTable()) {
     auto key = KeyForName(row.name);
     ASSERT_TRUE(key) << row.name;
-    KeyCode code = key->character == 0 ? static_cast<KeyCode>(256 + key->scan)
-                                       : static_cast<KeyCode>(256 + key->character);
-    EXPECT_EQ(code, row.code) << row.name;
+    platform.pushKey(*key);
+    EXPECT_EQ(ReadKeyCode(ed), row.code) << row.name;
   }
 }
 

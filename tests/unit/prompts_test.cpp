@@ -243,7 +243,7 @@ TEST_F(PromptsTest, ChooseYesNoTogglesAndEnds) {
   };
   for (const Case& c : cases) {
     bool flag = c.start;
-    for (const auto& k : c.keys) s.Keys({k});
+    s.Keys(c.keys);
     ChooseYesNo(s.ed, flag, "Make backup:");
     EXPECT_EQ(flag, c.result) << c.keys[0];
     EXPECT_EQ(s.ed.escPressed, c.esc) << c.keys[0];
