@@ -64,17 +64,8 @@ void Scenario::SetText(const std::string& text) {
   w.textEnd = static_cast<Offset>(bytes.size() + 1);
   w.at(w.textEnd) = kEndMark;
   if (cursor == 0) cursor = 1;
-  TextPos p{1, 1, 1};
-  for (Offset i = 1; i < cursor; ++i) {
-    ++p.column;
-    if (w.at(i) == kCR) {
-      ++p.line;
-      p.column = (i + 1 < w.textEnd && w.at(static_cast<Offset>(i + 1)) == kLF) ? 0 : 1;
-    }
-  }
-  p.offset = cursor;
-  w.cursor = p;
-  w.goalColumn = p.column;
+  w.cursor = PositionOf(w, cursor);
+  w.goalColumn = w.cursor.column;
   w.top = {1, 1, 1};
   w.leftColumn = 1;
   w.blockMark = mark;

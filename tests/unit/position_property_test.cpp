@@ -11,12 +11,6 @@
 namespace qz::test {
 namespace {
 
-std::string Escaped(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) out += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
-  return out + "\"";
-}
-
 using Op = void (*)(const EditWindow&, TextPos&);
 
 struct NamedOp {
@@ -63,8 +57,10 @@ TEST(PositionPropertyTest, LineAndColumnStayCounted) {
         ASSERT_LE(p.offset, w.textEnd) << op.name;
         TextPos want = PositionOf(w, p.offset);
         // MoveRight and MoveLeft by a count may end between CR and LF.
-        ASSERT_EQ(p.line, want.line) << op.name << " from " << start << " in " << Escaped(text);
-        ASSERT_EQ(p.column, want.column) << op.name << " from " << start << " in " << Escaped(text);
+        ASSERT_EQ(p.line, want.line) << op.name << " from " << start << " in "
+                                     << "\"" << Escaped(text) << "\"";
+        ASSERT_EQ(p.column, want.column) << op.name << " from " << start << " in "
+                                         << "\"" << Escaped(text) << "\"";
       }
     }
   }
