@@ -12,6 +12,7 @@
 
 #include "platform/posix_platform.h"
 #include "platform/terminal/key_stream.h"
+#include "platform/terminal/printer.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/tty.h"
 
@@ -97,7 +98,6 @@ class TerminalPlatform : public PosixPlatform {
   static size_t SaveAfterCrash(void* self, char* report, size_t capacity);
   // Waits for a child to end; a hang-up meanwhile ends the editor.
   int waitForChild(pid_t child);
-  void openPrinter();
 
   Tty tty_;
   TerminalModes modes_;
@@ -130,11 +130,7 @@ class TerminalPlatform : public PosixPlatform {
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
 
-  // LPT1: a device or file opened once, or a command run for each job.
-  std::string printerCommand_;
-  int printerFd_ = -1;
-  int printerOpenError_ = 0;
-  pid_t printerChild_ = -1;
+  Printer printer_;
 };
 
 }  // namespace qz
