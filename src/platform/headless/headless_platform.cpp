@@ -1,6 +1,5 @@
-// The platform for tests: an in-memory screen, keys queued by the test, a
-// clock the test sets, a log of tones, a captured printer, a chosen memory
-// budget and real files with failures a test can inject.
+// Keys and pastes come from queues, files go through PosixPlatform with the
+// injected failures checked first, and the printer's bytes stay in memory.
 #include "platform/headless/headless_platform.h"
 
 #include "platform/cp437.h"

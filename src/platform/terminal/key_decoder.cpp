@@ -1,6 +1,6 @@
-// The key decoder: terminal input bytes to the keys the terminal reports and
-// from those to BIOS pairs. Pure functions over a byte buffer; the reader
-// supplies the bytes and says when the Esc delay has run out.
+// Each sequence is taken apart by its lead (ESC [, ESC O, ESC alone, a UTF-8
+// lead byte) and looked up in small tables; the BIOS pairs come from the PC
+// layout in pc_keys.h.
 #include "platform/terminal/key_decoder.h"
 
 #include <array>

@@ -1,5 +1,6 @@
-// The platform on a real terminal: raw mode, the alternate screen, the cell
-// renderer, the key decoder, signals, the printer device and real files.
+// Ties the terminal pieces together: input is read and decoded in a ppoll
+// loop, the video memory is rendered at each wait, and the noted signals
+// are handled there.
 #include "platform/terminal/terminal_platform.h"
 
 #include <fcntl.h>
