@@ -286,14 +286,13 @@ void TerminalPlatform::drainEvents() {
     }
     switch (e.kind) {
       case InputEvent::Kind::Key:
-        keys_.push_back(e.key);
+        keys_.push(e.key);
         break;
       case InputEvent::Kind::Refused:
         tty_.write("\a");
         break;
       case InputEvent::Kind::Paste:
-        keys_.push_back(kPasteKey);
-        pastes_.push_back(PastedBytes(e.text));
+        keys_.pushPaste(PastedBytes(e.text));
         break;
       case InputEvent::Kind::Dropped:
       case InputEvent::Kind::Reply:
@@ -428,30 +427,19 @@ bool TerminalPlatform::waitForKey(int milliseconds) {
 BiosKey TerminalPlatform::readKey() {
   if (probing_) finishProbe();
   while (keys_.empty() || (tooSmall_ && !keyCheck_)) waitForKey(1000);
-  BiosKey key = keys_.front();
-  keys_.pop_front();
-  if (key == kPasteKey) {
-    paste_.clear();
-    if (!pastes_.empty()) {
-      paste_ = std::move(pastes_.front());
-      pastes_.pop_front();
-    }
-  }
+  BiosKey key = keys_.pop();
   lastKeyTaken_ = Clock::now();
   return key;
 }
 
 std::string TerminalPlatform::takePaste() {
-  return std::exchange(paste_, std::string());
+  return keys_.takePaste();
 }
 
 bool TerminalPlatform::takeWaitingKey(BiosKey key) {
   if (key == kPasteKey) return false;  // its text goes with it
   pump(0);
-  auto it = std::find(keys_.begin(), keys_.end(), key);
-  if (it == keys_.end()) return false;
-  keys_.erase(it);
-  return true;
+  return keys_.remove(key);
 }
 
 void TerminalPlatform::tone(uint16_t hertz, uint16_t) {
