@@ -45,10 +45,8 @@ struct Stream {
 // bound to nothing.
 std::vector<BiosKey> NamedKeys() {
   std::vector<BiosKey> keys;
-  size_t count = 0;
-  const std::string* names = qz::KeyNames(count);
-  for (size_t i = 0; i < count; ++i)
-    if (auto k = qz::KeyForName(names[i])) keys.push_back(*k);
+  for (const std::string& name : qz::KeyNames())
+    if (auto k = qz::KeyForName(name)) keys.push_back(*k);
   return keys;
 }
 

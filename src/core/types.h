@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/pc_keys.h"
+
 namespace qz {
 
 // 0 to 255 a character; 256 + character for Backspace, Tab, Ctrl+Enter,
@@ -12,68 +14,102 @@ using Byte = uint8_t;
 using Offset = uint16_t;
 
 namespace key {
-constexpr KeyCode kBackspace = 264;
-constexpr KeyCode kTab = 265;
-constexpr KeyCode kCtrlEnter = 266;
-constexpr KeyCode kEnter = 269;
-constexpr KeyCode kShiftTab = 271;
-constexpr KeyCode kEsc = 283;
-constexpr KeyCode kAltW = 273;
-constexpr KeyCode kAltE = 274;
-constexpr KeyCode kAltR = 275;
-constexpr KeyCode kAltT = 276;
-constexpr KeyCode kAltI = 279;
-constexpr KeyCode kAltP = 281;
-constexpr KeyCode kAltA = 286;
-constexpr KeyCode kAltS = 287;
-constexpr KeyCode kAltD = 288;
-constexpr KeyCode kAltF = 289;
-constexpr KeyCode kAltG = 290;
-constexpr KeyCode kAltJ = 292;
-constexpr KeyCode kAltL = 294;
-constexpr KeyCode kAltZ = 300;
-constexpr KeyCode kAltX = 301;
-constexpr KeyCode kAltC = 302;
-constexpr KeyCode kAltN = 305;
-constexpr KeyCode kAltM = 306;
-constexpr KeyCode kF1 = 315;
-constexpr KeyCode kF2 = 316;
-constexpr KeyCode kF3 = 317;
-constexpr KeyCode kF4 = 318;
-constexpr KeyCode kF5 = 319;
-constexpr KeyCode kF6 = 320;
-constexpr KeyCode kF7 = 321;
-constexpr KeyCode kF8 = 322;
-constexpr KeyCode kF9 = 323;
-constexpr KeyCode kF10 = 324;
-constexpr KeyCode kHome = 327;
-constexpr KeyCode kUp = 328;
-constexpr KeyCode kPgUp = 329;
-constexpr KeyCode kLeft = 331;
-constexpr KeyCode kRight = 333;
-constexpr KeyCode kEnd = 335;
-constexpr KeyCode kDown = 336;
-constexpr KeyCode kPgDn = 337;
-constexpr KeyCode kIns = 338;
-constexpr KeyCode kDel = 339;
-constexpr KeyCode kShiftF1 = 340;
-constexpr KeyCode kShiftF2 = 341;
-constexpr KeyCode kShiftF3 = 342;
-constexpr KeyCode kShiftF4 = 343;
-constexpr KeyCode kShiftF5 = 344;
-constexpr KeyCode kShiftF6 = 345;
-constexpr KeyCode kShiftF7 = 346;
-constexpr KeyCode kShiftF8 = 347;
-constexpr KeyCode kShiftF9 = 348;
-constexpr KeyCode kCtrlLeft = 371;
-constexpr KeyCode kCtrlRight = 372;
-constexpr KeyCode kCtrlEnd = 373;
-constexpr KeyCode kCtrlPgDn = 374;
-constexpr KeyCode kCtrlHome = 375;
-constexpr KeyCode kAlt1 = 376;  // Alt+1 ... Alt+9, Alt+0 are 376 ... 385
-constexpr KeyCode kAlt0 = 385;
-constexpr KeyCode kCtrlPgUp = 388;
-constexpr KeyCode kPaste = 511;  // text pasted into the terminal
+// The first key code that is not a character.
+constexpr KeyCode kExtended = 256;
+// The code of a key that types a control character of its own.
+constexpr KeyCode OfChar(uint8_t character) {
+  return static_cast<KeyCode>(kExtended + character);
+}
+// The code of a key that yields no character.
+constexpr KeyCode OfScan(uint8_t scan) {
+  return static_cast<KeyCode>(kExtended + scan);
+}
+constexpr KeyCode OfAltLetter(char letter) {
+  return OfScan(pc::LetterScan(letter));
+}
+
+constexpr KeyCode kBackspace = OfChar(pc::kBackspaceChar);
+constexpr KeyCode kTab = OfChar(pc::kTabChar);
+constexpr KeyCode kCtrlEnter = OfChar(pc::kCtrlEnterChar);
+constexpr KeyCode kEnter = OfChar(pc::kEnterChar);
+constexpr KeyCode kEsc = OfChar(pc::kEscChar);
+constexpr KeyCode kShiftTab = OfScan(pc::kTabScan);
+
+constexpr KeyCode kAltA = OfAltLetter('A');
+constexpr KeyCode kAltB = OfAltLetter('B');
+constexpr KeyCode kAltC = OfAltLetter('C');
+constexpr KeyCode kAltD = OfAltLetter('D');
+constexpr KeyCode kAltE = OfAltLetter('E');
+constexpr KeyCode kAltF = OfAltLetter('F');
+constexpr KeyCode kAltG = OfAltLetter('G');
+constexpr KeyCode kAltH = OfAltLetter('H');
+constexpr KeyCode kAltI = OfAltLetter('I');
+constexpr KeyCode kAltJ = OfAltLetter('J');
+constexpr KeyCode kAltK = OfAltLetter('K');
+constexpr KeyCode kAltL = OfAltLetter('L');
+constexpr KeyCode kAltM = OfAltLetter('M');
+constexpr KeyCode kAltN = OfAltLetter('N');
+constexpr KeyCode kAltO = OfAltLetter('O');
+constexpr KeyCode kAltP = OfAltLetter('P');
+constexpr KeyCode kAltQ = OfAltLetter('Q');
+constexpr KeyCode kAltR = OfAltLetter('R');
+constexpr KeyCode kAltS = OfAltLetter('S');
+constexpr KeyCode kAltT = OfAltLetter('T');
+constexpr KeyCode kAltU = OfAltLetter('U');
+constexpr KeyCode kAltV = OfAltLetter('V');
+constexpr KeyCode kAltW = OfAltLetter('W');
+constexpr KeyCode kAltX = OfAltLetter('X');
+constexpr KeyCode kAltY = OfAltLetter('Y');
+constexpr KeyCode kAltZ = OfAltLetter('Z');
+
+// F1 to F10 in each family: the F1 code + (n - 1).
+constexpr KeyCode kF1 = OfScan(pc::kF1Scan);
+constexpr KeyCode kF2 = kF1 + 1;
+constexpr KeyCode kF3 = kF1 + 2;
+constexpr KeyCode kF4 = kF1 + 3;
+constexpr KeyCode kF5 = kF1 + 4;
+constexpr KeyCode kF6 = kF1 + 5;
+constexpr KeyCode kF7 = kF1 + 6;
+constexpr KeyCode kF8 = kF1 + 7;
+constexpr KeyCode kF9 = kF1 + 8;
+constexpr KeyCode kF10 = kF1 + 9;
+constexpr KeyCode kShiftF1 = OfScan(pc::kShiftF1Scan);
+constexpr KeyCode kShiftF2 = kShiftF1 + 1;
+constexpr KeyCode kShiftF3 = kShiftF1 + 2;
+constexpr KeyCode kShiftF4 = kShiftF1 + 3;
+constexpr KeyCode kShiftF5 = kShiftF1 + 4;
+constexpr KeyCode kShiftF6 = kShiftF1 + 5;
+constexpr KeyCode kShiftF7 = kShiftF1 + 6;
+constexpr KeyCode kShiftF8 = kShiftF1 + 7;
+constexpr KeyCode kShiftF9 = kShiftF1 + 8;
+constexpr KeyCode kShiftF10 = kShiftF1 + 9;
+constexpr KeyCode kCtrlF1 = OfScan(pc::kCtrlF1Scan);
+constexpr KeyCode kAltF1 = OfScan(pc::kAltF1Scan);
+
+constexpr KeyCode kHome = OfScan(pc::kHomeScan);
+constexpr KeyCode kUp = OfScan(pc::kUpScan);
+constexpr KeyCode kPgUp = OfScan(pc::kPgUpScan);
+constexpr KeyCode kLeft = OfScan(pc::kLeftScan);
+constexpr KeyCode kRight = OfScan(pc::kRightScan);
+constexpr KeyCode kEnd = OfScan(pc::kEndScan);
+constexpr KeyCode kDown = OfScan(pc::kDownScan);
+constexpr KeyCode kPgDn = OfScan(pc::kPgDnScan);
+constexpr KeyCode kIns = OfScan(pc::kInsScan);
+constexpr KeyCode kDel = OfScan(pc::kDelScan);
+constexpr KeyCode kCtrlLeft = OfScan(pc::kCtrlLeftScan);
+constexpr KeyCode kCtrlRight = OfScan(pc::kCtrlRightScan);
+constexpr KeyCode kCtrlEnd = OfScan(pc::kCtrlEndScan);
+constexpr KeyCode kCtrlPgDn = OfScan(pc::kCtrlPgDnScan);
+constexpr KeyCode kCtrlHome = OfScan(pc::kCtrlHomeScan);
+constexpr KeyCode kCtrlPgUp = OfScan(pc::kCtrlPgUpScan);
+
+// Alt+1 ... Alt+9, Alt+0 are kAlt1 ... kAlt1 + 9.
+constexpr KeyCode kAlt1 = OfScan(pc::kAlt1Scan);
+constexpr KeyCode kAlt0 = OfScan(pc::kAlt0Scan);
+constexpr KeyCode kAltMinus = OfScan(pc::kAltMinusScan);
+constexpr KeyCode kAltEquals = OfScan(pc::kAltEqualsScan);
+
+constexpr KeyCode kPaste = OfScan(pc::kPasteScan);  // text pasted into the terminal
 }  // namespace key
 
 }  // namespace qz

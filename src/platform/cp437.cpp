@@ -1,5 +1,5 @@
-// The code page 437 glyphs: byte to Unicode for the screen, Unicode to byte
-// for typed and pasted characters.
+// The glyph table read forwards for the screen and searched for a typed
+// character, with a second table of the usual alternates; UTF-8 by hand.
 #include "platform/cp437.h"
 
 #include <algorithm>

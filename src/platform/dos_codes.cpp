@@ -1,4 +1,5 @@
-// Linux errno values turned into the DOS result codes the editor reports.
+// One switch for each service; an errno that a service does not expect
+// gives that service's catch-all code.
 #include "platform/dos_codes.h"
 
 #include <cerrno>

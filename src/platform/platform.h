@@ -67,7 +67,7 @@ class Platform {
   virtual ~Platform() = default;
 
   // --- Video (the 80 x 25 text screen) -----------------------------------
-  // 4,000 bytes: character then attribute for each cell, row after row.
+  // kVideoBytes: character then attribute for each cell, row after row.
   virtual uint8_t* videoMemory() = 0;
   // Called after the editor wrote into video memory outside a key wait, so
   // a terminal can show progress during long work (rate-limited there).

@@ -1,5 +1,5 @@
-// The services both platforms deliver the same way, from POSIX: files,
-// directories, environment, the program's path and the memory budget.
+// Descriptors as file handles with errno turned into DOS codes, the
+// directory search by wildcard over readdir, and a counted memory budget.
 #include "platform/posix_platform.h"
 
 #include <dirent.h>

@@ -490,11 +490,11 @@ int SafeSave::SaveToDevice(const std::string& target, const struct stat& st, con
 
 int SafeSave::Run(const std::string& path, const uint8_t* data, size_t count,
                   const std::string& backupPath) {
-  // 1. The file itself, links followed: a link stays a link.
+  // The file itself, links followed: a link stays a link.
   std::string target;
   if (int e = FollowLinks(path, target)) return e;
   const std::string dir = DirectoryOf(target);
-  // 2. What is there.
+  // What is there now: nothing, a directory, a device or a file.
   struct stat st;
   if (::stat(target.c_str(), &st) != 0) {
     if (errno != ENOENT) return errno;
@@ -502,7 +502,7 @@ int SafeSave::Run(const std::string& path, const uint8_t* data, size_t count,
   }
   if (S_ISDIR(st.st_mode)) return EISDIR;
   if (!S_ISREG(st.st_mode)) return SaveToDevice(target, st, data, count);
-  // 3. May the file itself be written? A read-only file stays refused even
+  // May the file itself be written? A read-only file stays refused even
   // where its directory would let it be replaced.
   if (int e = Fail(FileOp::Probe)) return e;
   int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
@@ -517,14 +517,14 @@ int SafeSave::Run(const std::string& path, const uint8_t* data, size_t count,
   }
   // A file that is its own backup name gets no backup.
   const std::string backup = backupPath == target ? std::string() : backupPath;
-  // 4. Replace when the new file can take the old one's place unnoticed.
+  // Replace when the new file can take the old one's place unnoticed.
   struct stat ds;
   bool replace = st.st_nlink == 1 && ::stat(dir.c_str(), &ds) == 0 && ds.st_dev == st.st_dev;
   if (replace) {
     int e = Replace(target, dir, fd, st, data, count, backup);
     if (e != kUseInPlace) return e;
   }
-  // 5. Otherwise the old file takes the bytes.
+  // Otherwise the old file takes the bytes.
   return InPlace(target, dir, fd0, data, count, backup);
 }
 

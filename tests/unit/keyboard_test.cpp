@@ -37,22 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"Ctrl+Z", 26}, CodeCase{"Ctrl+A", 1}));
 
 TEST(KeyNamesTest, EveryNameRoundTrips) {
-  size_t count = 0;
-  const std::string* names = KeyNames(count);
-  ASSERT_GT(count, 100u);
-  for (size_t i = 0; i < count; ++i) {
-    auto key = KeyForName(names[i]);
-    ASSERT_TRUE(key) << names[i];
-    EXPECT_EQ(NameForKey(*key), names[i]);
+  const auto names = KeyNames();
+  ASSERT_GT(names.size(), 100u);
+  for (const std::string& name : names) {
+    auto key = KeyForName(name);
+    ASSERT_TRUE(key) << name;
+    EXPECT_EQ(NameForKey(*key), name);
   }
   EXPECT_FALSE(KeyForName("F11"));
 }
 
 TEST(KeyNamesTest, NoTwoNamesShareAPair) {
-  size_t count = 0;
-  const std::string* names = KeyNames(count);
-  for (size_t i = 0; i < count; ++i)
-    for (size_t j = i + 1; j < count; ++j)
+  const auto names = KeyNames();
+  for (size_t i = 0; i < names.size(); ++i)
+    for (size_t j = i + 1; j < names.size(); ++j)
       EXPECT_NE(*KeyForName(names[i]), *KeyForName(names[j])) << names[i] << " " << names[j];
 }
 

@@ -1,6 +1,5 @@
-// The platform for tests: an in-memory screen, keys queued by the test, a
-// clock the test sets, a log of tones, a captured printer, a chosen memory
-// budget and real files with failures a test can inject.
+// Keys and pastes come from queues, files go through PosixPlatform with the
+// injected failures checked first, and the printer's bytes stay in memory.
 #include "platform/headless/headless_platform.h"
 
 #include "platform/cp437.h"
@@ -18,20 +17,19 @@ HeadlessPlatform::HeadlessPlatform(size_t memoryBudget) : PosixPlatform(memoryBu
 void HeadlessPlatform::pushKey(const std::string& name) {
   auto key = KeyForName(name);
   if (!key) throw std::invalid_argument("unknown key name: " + name);
-  keys_.push_back(*key);
+  keys_.push(*key);
 }
 
 void HeadlessPlatform::pushText(const std::string& utf8) {
-  for (char c : Utf8ToCp437(utf8)) keys_.push_back({static_cast<uint8_t>(c), 0});
+  for (char c : Utf8ToCp437(utf8)) keys_.push({static_cast<uint8_t>(c), 0});
 }
 
 void HeadlessPlatform::pushPaste(const std::string& utf8) {
-  keys_.push_back(kPasteKey);
-  pastes_.push_back(Utf8ToCp437(utf8));
+  keys_.pushPaste(Utf8ToCp437(utf8));
 }
 
 std::string HeadlessPlatform::takePaste() {
-  return std::exchange(paste_, std::string());
+  return keys_.takePaste();
 }
 
 void HeadlessPlatform::advanceSeconds(unsigned seconds) {
@@ -91,27 +89,11 @@ bool HeadlessPlatform::waitForKey(int) {
 
 BiosKey HeadlessPlatform::readKey() {
   if (keys_.empty()) outOfKeys();
-  BiosKey key = keys_.front();
-  keys_.pop_front();
-  if (key == kPasteKey) {
-    paste_.clear();
-    if (!pastes_.empty()) {
-      paste_ = std::move(pastes_.front());
-      pastes_.pop_front();
-    }
-  }
-  return key;
+  return keys_.pop();
 }
 
 bool HeadlessPlatform::takeWaitingKey(BiosKey key) {
-  if (key == kPasteKey) return false;  // its text goes with it
-  for (auto it = keys_.begin(); it != keys_.end(); ++it) {
-    if (*it == key) {
-      keys_.erase(it);
-      return true;
-    }
-  }
-  return false;
+  return keys_.remove(key);
 }
 
 void HeadlessPlatform::tone(uint16_t hertz, uint16_t milliseconds) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/key_buffer.h"
 #include "platform/posix_platform.h"
 
 namespace qz {
@@ -46,7 +47,7 @@ class HeadlessPlatform : public PosixPlatform {
   void setMonochrome(bool mono) { videoMode_ = mono ? 7 : 3; }
   // Queues one named key ("F5", "Alt+D"); an unknown name throws.
   void pushKey(const std::string& name);
-  void pushKey(BiosKey key) { keys_.push_back(key); }
+  void pushKey(BiosKey key) { keys_.push(key); }
   // Queues each character of a UTF-8 text as typed (through the glyph table).
   void pushText(const std::string& utf8);
   // Queues a paste of a UTF-8 text, as a terminal delivers one.
@@ -133,9 +134,7 @@ class HeadlessPlatform : public PosixPlatform {
   uint16_t cursorShape_ = 0x0607;
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
-  std::deque<BiosKey> keys_;
-  std::deque<std::string> pastes_;  // the texts of the paste keys queued
-  std::string paste_;               // the text of the paste key read last
+  KeyBuffer keys_;
   std::vector<Tone> tones_;
   TimeOfDay time_{12, 0, 0, 0};
   std::map<std::string, std::string> env_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/platform.h"
@@ -15,6 +16,6 @@ std::optional<BiosKey> KeyForName(const std::string& name);
 // plain character, else "(cc,ss)" in hexadecimal.
 std::string NameForKey(BiosKey key);
 // Every named key, for tests that walk the table.
-const std::string* KeyNames(size_t& count);
+std::span<const std::string> KeyNames();
 
 }  // namespace qz

@@ -1,16 +1,18 @@
-// The key check, `qz --keys`: for each key pressed, the bytes the terminal
-// sent, the key it stands for, its BIOS pair and the key code the editor
-// sees, until Esc is pressed twice.
+// One line per input event, written straight to the terminal, with the
+// editor's key code asked of the caller.
 #include "platform/terminal/key_check.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/pc_keys.h"
+
 namespace qz {
 
 namespace {
 
-constexpr uint16_t kEscCode = 283;
+// The editor's key code of Esc.
+constexpr uint16_t kEscCode = 256 + pc::kEscChar;
 
 std::string Hex(const std::string& bytes) {
   std::string out;

@@ -1,12 +1,13 @@
-// The key decoder: terminal input bytes to the keys the terminal reports and
-// from those to BIOS pairs. Pure functions over a byte buffer; the reader
-// supplies the bytes and says when the Esc delay has run out.
+// Each sequence is taken apart by its lead (ESC [, ESC O, ESC alone, a UTF-8
+// lead byte) and looked up in small tables; the BIOS pairs come from the PC
+// layout in pc_keys.h.
 #include "platform/terminal/key_decoder.h"
 
 #include <array>
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/pc_keys.h"
 
 namespace qz {
 
@@ -16,32 +17,22 @@ constexpr uint8_t kEsc = 0x1B;
 // Longer than any key or reply we know; a longer run is noise.
 constexpr size_t kMaxSequence = 64;
 
-// Scan codes of the letter keys, A to Z.
-constexpr uint8_t kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                     0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                     0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-
-// Scan codes of the other printable keys of a US keyboard, unshifted and
-// shifted character of each key.
-struct PunctKey {
-  char plain;
-  char shifted;
-  uint8_t scan;
-};
-constexpr PunctKey kPunctKeys[] = {
-    {'1', '!', 0x02},  {'2', '@', 0x03}, {'3', '#', 0x04},  {'4', '$', 0x05}, {'5', '%', 0x06},
-    {'6', '^', 0x07},  {'7', '&', 0x08}, {'8', '*', 0x09},  {'9', '(', 0x0A}, {'0', ')', 0x0B},
-    {'-', '_', 0x0C},  {'=', '+', 0x0D}, {'[', '{', 0x1A},  {']', '}', 0x1B}, {';', ':', 0x27},
-    {'\'', '"', 0x28}, {'`', '~', 0x29}, {'\\', '|', 0x2B}, {',', '<', 0x33}, {'.', '>', 0x34},
-    {'/', '?', 0x35},  {' ', ' ', 0x39},
-};
+bool IsLetter(char32_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 uint8_t ScanOfAscii(char32_t c) {
-  if (c >= 'a' && c <= 'z') return kLetterScan[c - 'a'];
-  if (c >= 'A' && c <= 'Z') return kLetterScan[c - 'A'];
-  for (const PunctKey& k : kPunctKeys)
+  if (IsLetter(c)) return pc::LetterScan(static_cast<char>(c));
+  for (const pc::CharKey& k : pc::kCharKeys)
     if (static_cast<char32_t>(k.plain) == c || static_cast<char32_t>(k.shifted) == c) return k.scan;
   return 0;
+}
+
+// The character typed with the key of `c` unshifted: '[' for '{'.
+char32_t PlainOf(char32_t c) {
+  for (const pc::CharKey& k : pc::kCharKeys)
+    if (static_cast<char32_t>(k.shifted) == c) return static_cast<char32_t>(k.plain);
+  return c;
 }
 
 DecodeResult Result(DecodeStatus status, size_t length) {
@@ -82,11 +73,11 @@ DecodeResult KeyResult(const KeyEvent& event, size_t length) {
   return r;
 }
 
-KeyEvent Named(KeyId id, uint8_t mods = 0) {
+constexpr KeyEvent Named(KeyId id, uint8_t mods = 0) {
   return {id, 0, mods};
 }
 
-KeyEvent Text(char32_t code, uint8_t mods = 0) {
+constexpr KeyEvent Text(char32_t code, uint8_t mods = 0) {
   return {KeyId::Text, code, mods};
 }
 
@@ -159,90 +150,66 @@ Params ParseParams(std::span<const uint8_t> bytes) {
   return p;
 }
 
+// The function key F`n`.
+KeyId FunctionKeyId(int n) {
+  return static_cast<KeyId>(static_cast<int>(KeyId::F1) + n - 1);
+}
+
+// CSI n ~ for the editing keys and F1 to F10, sent with their modifiers.
+struct TildeKeyRow {
+  unsigned n;
+  KeyId id;
+};
+constexpr TildeKeyRow kTildeKeys[] = {
+    {1, KeyId::Home}, {2, KeyId::Ins},  {3, KeyId::Del},  {4, KeyId::End}, {5, KeyId::PgUp},
+    {6, KeyId::PgDn}, {7, KeyId::Home}, {8, KeyId::End},  {11, KeyId::F1}, {12, KeyId::F2},
+    {13, KeyId::F3},  {14, KeyId::F4},  {15, KeyId::F5},  {17, KeyId::F6}, {18, KeyId::F7},
+    {19, KeyId::F8},  {20, KeyId::F9},  {21, KeyId::F10},
+};
+
+// The numbers of the function keys after F10, in order. The ten-key family
+// sends Shift+F1 to Shift+F10 as these; the others send F11 and F12, then
+// Shift+F1 to Shift+F8.
+constexpr unsigned kKeysAfterF10[] = {23, 24, 25, 26, 28, 29, 31, 32, 33, 34};
+
 // Keys sent as CSI n ~ (and rxvt's CSI n ^ $ @).
 std::optional<KeyEvent> TildeKey(unsigned n, uint8_t mods, const DecoderSettings& s) {
-  auto shifted = [&](KeyId id) { return Named(id, static_cast<uint8_t>(mods | kModShift)); };
-  switch (n) {
-    case 1:
-    case 7:
-      return Named(KeyId::Home, mods);
-    case 2:
-      return Named(KeyId::Ins, mods);
-    case 3:
-      return Named(KeyId::Del, mods);
-    case 4:
-    case 8:
-      return Named(KeyId::End, mods);
-    case 5:
-      return Named(KeyId::PgUp, mods);
-    case 6:
-      return Named(KeyId::PgDn, mods);
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-      return Named(static_cast<KeyId>(static_cast<int>(KeyId::F1) + (n - 11)), mods);
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-      return Named(static_cast<KeyId>(static_cast<int>(KeyId::F6) + (n - 17)), mods);
-    case 23:
-      return s.tenKeyFamily ? shifted(KeyId::F1) : Named(KeyId::F11, mods);
-    case 24:
-      return s.tenKeyFamily ? shifted(KeyId::F2) : Named(KeyId::F12, mods);
-    case 25:
-      return shifted(s.tenKeyFamily ? KeyId::F3 : KeyId::F1);
-    case 26:
-      return shifted(s.tenKeyFamily ? KeyId::F4 : KeyId::F2);
-    case 28:
-      return shifted(s.tenKeyFamily ? KeyId::F5 : KeyId::F3);
-    case 29:
-      return shifted(s.tenKeyFamily ? KeyId::F6 : KeyId::F4);
-    case 31:
-    case 32:
-    case 33:
-    case 34: {
-      int first = static_cast<int>(s.tenKeyFamily ? KeyId::F7 : KeyId::F5);
-      return shifted(static_cast<KeyId>(first + static_cast<int>(n - 31)));
-    }
-    default:
-      return std::nullopt;
+  for (const TildeKeyRow& row : kTildeKeys)
+    if (row.n == n) return Named(row.id, mods);
+  const uint8_t shift = static_cast<uint8_t>(mods | kModShift);
+  for (int i = 0; i < static_cast<int>(std::size(kKeysAfterF10)); ++i) {
+    if (kKeysAfterF10[i] != n) continue;
+    if (s.tenKeyFamily) return Named(FunctionKeyId(1 + i), shift);
+    if (i < 2) return Named(FunctionKeyId(11 + i), mods);
+    return Named(FunctionKeyId(i - 1), shift);
   }
+  return std::nullopt;
 }
+
+// Key codes of the kitty protocol and of xterm's modifyOtherKeys that are
+// not the character itself; 57399 and on are kitty's keypad.
+struct CodeKeyRow {
+  unsigned code;
+  KeyEvent event;
+};
+constexpr CodeKeyRow kCodeKeys[] = {
+    {8, Named(KeyId::Backspace)}, {127, Named(KeyId::Backspace)},
+    {9, Named(KeyId::Tab)},       {13, Named(KeyId::Enter)},
+    {57414, Named(KeyId::Enter)}, {27, Named(KeyId::Esc)},
+    {57409, Text('.')},           {57410, Text('/')},
+    {57411, Text('*')},           {57412, Text('-')},
+    {57413, Text('+')},           {57415, Text('=')},
+    {57416, Text(',')},
+};
 
 // A key given by its Unicode value, as the kitty protocol and xterm's
 // modifyOtherKeys send it; includes kitty's codes for the keypad.
 std::optional<KeyEvent> CodeKey(unsigned code, uint8_t mods) {
-  switch (code) {
-    case 8:
-    case 127:
-      return Named(KeyId::Backspace, mods);
-    case 9:
-      return Named(KeyId::Tab, mods);
-    case 13:
-    case 57414:
-      return Named(KeyId::Enter, mods);
-    case 27:
-      return Named(KeyId::Esc, mods);
-    case 57409:
-      return Text('.', mods);
-    case 57410:
-      return Text('/', mods);
-    case 57411:
-      return Text('*', mods);
-    case 57412:
-      return Text('-', mods);
-    case 57413:
-      return Text('+', mods);
-    case 57415:
-      return Text('=', mods);
-    case 57416:
-      return Text(',', mods);
-    default:
-      break;
+  for (const CodeKeyRow& row : kCodeKeys) {
+    if (row.code != code) continue;
+    KeyEvent e = row.event;
+    e.mods = mods;
+    return e;
   }
   if (code >= 57399 && code <= 57408) return Text('0' + (code - 57399), mods);
   if (code >= 57417 && code <= 57426) {
@@ -257,30 +224,17 @@ std::optional<KeyEvent> CodeKey(unsigned code, uint8_t mods) {
 
 // Keys that end in a letter: cursor keys, Home and End, F1 to F4.
 std::optional<KeyEvent> LetterKey(uint8_t final, uint8_t mods) {
-  switch (final) {
-    case 'A':
-      return Named(KeyId::Up, mods);
-    case 'B':
-      return Named(KeyId::Down, mods);
-    case 'C':
-      return Named(KeyId::Right, mods);
-    case 'D':
-      return Named(KeyId::Left, mods);
-    case 'H':
-      return Named(KeyId::Home, mods);
-    case 'F':
-      return Named(KeyId::End, mods);
-    case 'P':
-      return Named(KeyId::F1, mods);
-    case 'Q':
-      return Named(KeyId::F2, mods);
-    case 'R':
-      return Named(KeyId::F3, mods);
-    case 'S':
-      return Named(KeyId::F4, mods);
-    default:
-      return std::nullopt;
-  }
+  struct Row {
+    uint8_t final;
+    KeyId id;
+  };
+  constexpr Row kRows[] = {{'A', KeyId::Up},   {'B', KeyId::Down}, {'C', KeyId::Right},
+                           {'D', KeyId::Left}, {'H', KeyId::Home}, {'F', KeyId::End},
+                           {'P', KeyId::F1},   {'Q', KeyId::F2},   {'R', KeyId::F3},
+                           {'S', KeyId::F4}};
+  for (const Row& row : kRows)
+    if (row.final == final) return Named(row.id, mods);
+  return std::nullopt;
 }
 
 DecodeResult FromOptional(std::optional<KeyEvent> event, size_t length) {
@@ -348,8 +302,7 @@ DecodeResult DecodeCsi(std::span<const uint8_t> in, const DecoderSettings& s, bo
   if (in[2] == '[') {
     if (n == 3) return timedOut ? Dropped(3) : Partial();
     uint8_t f = in[3];
-    if (f >= 'A' && f <= 'E')
-      return KeyResult(Named(static_cast<KeyId>(static_cast<int>(KeyId::F1) + (f - 'A'))), 4);
+    if (f >= 'A' && f <= 'E') return KeyResult(Named(FunctionKeyId(1 + (f - 'A'))), 4);
     return Dropped(4);
   }
   size_t i = 2;
@@ -440,6 +393,107 @@ constexpr const char* kKeyIdNames[] = {
     "Del", "Up",  "Down", "Left", "Right", "Tab", "Enter", "Esc",  "Backspace",
 };
 
+// The modifiers held with a key.
+struct Held {
+  bool alt;
+  bool ctrl;
+  bool shift;
+};
+
+std::optional<BiosKey> Pair(uint8_t character, uint8_t scan) {
+  return BiosKey{character, scan};
+}
+
+// F1 to F10: Alt wins over Ctrl, Ctrl over Shift.
+std::optional<BiosKey> FunctionPair(KeyId id, Held h) {
+  uint8_t base = h.alt     ? pc::kAltF1Scan
+                 : h.ctrl  ? pc::kCtrlF1Scan
+                 : h.shift ? pc::kShiftF1Scan
+                           : pc::kF1Scan;
+  return Pair(0, static_cast<uint8_t>(base + static_cast<int>(id) - static_cast<int>(KeyId::F1)));
+}
+
+// The grey keys: Shift gives the key itself, Alt none, Ctrl the Ctrl code
+// where the key has one.
+std::optional<BiosKey> GreyPair(KeyId id, Held h) {
+  struct Grey {
+    uint8_t plain, ctrl;
+  };
+  // In KeyId order from Home; 0 where Ctrl gives no key.
+  constexpr Grey kGrey[] = {{pc::kHomeScan, pc::kCtrlHomeScan},
+                            {pc::kEndScan, pc::kCtrlEndScan},
+                            {pc::kPgUpScan, pc::kCtrlPgUpScan},
+                            {pc::kPgDnScan, pc::kCtrlPgDnScan},
+                            {pc::kInsScan, 0},
+                            {pc::kDelScan, 0},
+                            {pc::kUpScan, 0},
+                            {pc::kDownScan, 0},
+                            {pc::kLeftScan, pc::kCtrlLeftScan},
+                            {pc::kRightScan, pc::kCtrlRightScan}};
+  const Grey& g = kGrey[static_cast<int>(id) - static_cast<int>(KeyId::Home)];
+  if (h.alt) return std::nullopt;
+  if (h.ctrl) return g.ctrl ? Pair(0, g.ctrl) : std::nullopt;
+  return Pair(0, g.plain);
+}
+
+// Tab, Enter, Esc and Backspace: the pair alone, with Shift and with Ctrl.
+// Alt gives none of them, and Ctrl wins over Shift.
+std::optional<BiosKey> ControlCharPair(KeyId id, Held h) {
+  struct Row {
+    BiosKey plain, shifted;
+    std::optional<BiosKey> ctrl;
+  };
+  using namespace pc;
+  // In KeyId order from Tab.
+  const Row kRows[] = {
+      {{kTabChar, kTabScan}, {0, kTabScan}, std::nullopt},
+      {{kEnterChar, kEnterScan}, {kEnterChar, kEnterScan}, BiosKey{kCtrlEnterChar, kEnterScan}},
+      {{kEscChar, kEscScan}, {kEscChar, kEscScan}, std::nullopt},
+      {{kBackspaceChar, kBackspaceScan},
+       {kBackspaceChar, kBackspaceScan},
+       BiosKey{kCtrlBackspaceChar, kBackspaceScan}},
+  };
+  const Row& row = kRows[static_cast<int>(id) - static_cast<int>(KeyId::Tab)];
+  if (h.alt) return std::nullopt;
+  if (h.ctrl) return row.ctrl;
+  return h.shift ? row.shifted : row.plain;
+}
+
+// Alt with a character: the letters and the top row from 1 to =.
+std::optional<BiosKey> AltCharPair(char32_t c) {
+  if (IsLetter(c)) return Pair(0, pc::LetterScan(static_cast<char>(c)));
+  if (c >= '1' && c <= '9') return Pair(0, static_cast<uint8_t>(pc::kAlt1Scan + (c - '1')));
+  if (c == '0') return Pair(0, pc::kAlt0Scan);
+  if (c == '-') return Pair(0, pc::kAltMinusScan);
+  if (c == '=') return Pair(0, pc::kAltEqualsScan);
+  return std::nullopt;
+}
+
+// Ctrl with a character: the letters' control codes and the few other keys
+// that have one, shifted or not.
+std::optional<BiosKey> CtrlCharPair(char32_t c) {
+  if (IsLetter(c)) {
+    char32_t lower = c >= 'a' ? c : c + 32;
+    return Pair(static_cast<uint8_t>(lower - 'a' + 1), pc::LetterScan(static_cast<char>(c)));
+  }
+  // Ctrl+Space types NUL as Ctrl+2 does.
+  char32_t plain = c == ' ' ? U'2' : PlainOf(c);
+  for (const pc::CtrlKey& k : pc::kCtrlKeys)
+    if (static_cast<char32_t>(k.plain) == plain) return Pair(k.character, k.scan);
+  return std::nullopt;
+}
+
+// A key that types a character: Alt wins over Ctrl, and both together give
+// nothing; alone, its byte in code page 437.
+std::optional<BiosKey> CharacterPair(char32_t c, Held h) {
+  if (h.alt) return h.ctrl ? std::nullopt : AltCharPair(c);
+  if (h.ctrl) return CtrlCharPair(c);
+  if (c < 0x20 || c == 0x7F) return std::nullopt;
+  if (c < 0x80) return Pair(static_cast<uint8_t>(c), ScanOfAscii(c));
+  if (auto byte = UnicodeToCp437(c)) return Pair(*byte, 0);
+  return std::nullopt;
+}
+
 }  // namespace
 
 DecoderSettings DecoderSettingsFor(const std::string& term, uint8_t erase) {
@@ -462,107 +516,12 @@ DecodeResult DecodeKey(std::span<const uint8_t> input, const DecoderSettings& se
 }
 
 std::optional<BiosKey> BiosKeyFor(const KeyEvent& e) {
-  bool alt = (e.mods & kModAlt) != 0;
-  bool ctrl = (e.mods & kModCtrl) != 0;
-  bool shift = (e.mods & kModShift) != 0;
-  auto pair = [](uint8_t c, uint8_t s) { return std::optional<BiosKey>(BiosKey{c, s}); };
-  switch (e.id) {
-    case KeyId::F1:
-    case KeyId::F2:
-    case KeyId::F3:
-    case KeyId::F4:
-    case KeyId::F5:
-    case KeyId::F6:
-    case KeyId::F7:
-    case KeyId::F8:
-    case KeyId::F9:
-    case KeyId::F10: {
-      uint8_t k = static_cast<uint8_t>(static_cast<int>(e.id) - static_cast<int>(KeyId::F1));
-      uint8_t base = alt ? 0x68 : ctrl ? 0x5E : shift ? 0x54 : 0x3B;
-      return pair(0, static_cast<uint8_t>(base + k));
-    }
-    case KeyId::F11:
-    case KeyId::F12:
-      return std::nullopt;
-    case KeyId::Home:
-    case KeyId::End:
-    case KeyId::PgUp:
-    case KeyId::PgDn:
-    case KeyId::Ins:
-    case KeyId::Del:
-    case KeyId::Up:
-    case KeyId::Down:
-    case KeyId::Left:
-    case KeyId::Right: {
-      struct Grey {
-        uint8_t plain, ctrl;
-      };
-      // In KeyId order from Home; 0 where Ctrl gives no key.
-      constexpr Grey kGrey[] = {{0x47, 0x77}, {0x4F, 0x75}, {0x49, 0x84}, {0x51, 0x76},
-                                {0x52, 0},    {0x53, 0},    {0x48, 0},    {0x50, 0},
-                                {0x4B, 0x73}, {0x4D, 0x74}};
-      const Grey& g = kGrey[static_cast<int>(e.id) - static_cast<int>(KeyId::Home)];
-      if (alt) return std::nullopt;
-      if (ctrl) return g.ctrl ? pair(0, g.ctrl) : std::nullopt;
-      return pair(0, g.plain);
-    }
-    case KeyId::Tab:
-      if (alt || ctrl) return std::nullopt;
-      return shift ? pair(0, 0x0F) : pair(0x09, 0x0F);
-    case KeyId::Enter:
-      if (alt) return std::nullopt;
-      return ctrl ? pair(0x0A, 0x1C) : pair(0x0D, 0x1C);
-    case KeyId::Esc:
-      if (alt || ctrl) return std::nullopt;
-      return pair(0x1B, 0x01);
-    case KeyId::Backspace:
-      if (alt) return std::nullopt;
-      return ctrl ? pair(0x7F, 0x0E) : pair(0x08, 0x0E);
-    case KeyId::Text:
-      break;
-  }
-  char32_t c = e.code;
-  char32_t lower = c >= 'A' && c <= 'Z' ? c + 32 : c;
-  if (alt) {
-    if (ctrl) return std::nullopt;
-    if (lower >= 'a' && lower <= 'z') return pair(0, kLetterScan[lower - 'a']);
-    if (c >= '1' && c <= '9') return pair(0, static_cast<uint8_t>(0x78 + (c - '1')));
-    if (c == '0') return pair(0, 0x81);
-    if (c == '-') return pair(0, 0x82);
-    if (c == '=') return pair(0, 0x83);
-    return std::nullopt;
-  }
-  if (ctrl) {
-    if (lower >= 'a' && lower <= 'z')
-      return pair(static_cast<uint8_t>(lower - 'a' + 1), kLetterScan[lower - 'a']);
-    switch (c) {
-      case '[':
-      case '{':
-        return pair(0x1B, 0x1A);
-      case '\\':
-      case '|':
-        return pair(0x1C, 0x2B);
-      case ']':
-      case '}':
-        return pair(0x1D, 0x1B);
-      case '2':
-      case '@':
-      case ' ':
-        return pair(0x00, 0x03);
-      case '6':
-      case '^':
-        return pair(0x1E, 0x07);
-      case '-':
-      case '_':
-        return pair(0x1F, 0x0C);
-      default:
-        return std::nullopt;
-    }
-  }
-  if (c < 0x20 || c == 0x7F) return std::nullopt;
-  if (c < 0x80) return pair(static_cast<uint8_t>(c), ScanOfAscii(c));
-  if (auto byte = UnicodeToCp437(c)) return pair(*byte, 0);
-  return std::nullopt;
+  const Held held{(e.mods & kModAlt) != 0, (e.mods & kModCtrl) != 0, (e.mods & kModShift) != 0};
+  if (e.id == KeyId::Text) return CharacterPair(e.code, held);
+  if (e.id >= KeyId::F1 && e.id <= KeyId::F10) return FunctionPair(e.id, held);
+  if (e.id >= KeyId::Home && e.id <= KeyId::Right) return GreyPair(e.id, held);
+  if (e.id >= KeyId::Tab && e.id <= KeyId::Backspace) return ControlCharPair(e.id, held);
+  return std::nullopt;  // F11 and F12
 }
 
 bool ConsoleHidesModifiers(const KeyEvent& e) {

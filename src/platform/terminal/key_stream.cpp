@@ -1,6 +1,5 @@
-// The terminal's input as a stream of events: bytes go in as they are read,
-// keys, refused characters, replies and pastes come out in order. Holds the
-// unfinished sequence between reads; knows nothing of time or file handles.
+// Feeds the decoder from a byte buffer, turns its results into events and
+// gathers a bracketed paste up to its end marker.
 #include "platform/terminal/key_stream.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-// The cell renderer: brings the terminal from what it shows to what the
-// 4,000-byte video memory holds, sending only the cells that changed, and
-// places and shapes the cursor. Produces bytes; writes nothing itself.
+// Keeps a copy of what the terminal shows and compares it cell by cell with
+// the video memory; each attribute becomes SGR parameters for the colour
+// depth in force.
 #include "platform/terminal/renderer.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The cell renderer: brings the terminal from what it shows to what the
-// 4,000-byte video memory holds, sending only the cells that changed, and
+// video memory of 4000 bytes holds, sending only the cells that changed, and
 // places and shapes the cursor. Produces bytes; writes nothing itself.
 #pragma once
 

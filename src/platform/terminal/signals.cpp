@@ -1,7 +1,5 @@
-// Signals on a terminal: a hang-up or termination is noted and handled at
-// the next wait with the emergency save; a crash saves, gives the terminal
-// back and ends the program as the signal would; resize, continue and stop
-// are only noted and handled at the next wait for input.
+// The handlers reach only one struct at namespace scope; the noted signals
+// are blocked except inside ppoll, so they arrive only at a wait.
 #include "platform/terminal/signals.h"
 
 #include <poll.h>

@@ -35,7 +35,8 @@ void WriteReport(const char* text, size_t length);
 
 // The hang-up or termination signal that has arrived (SIGHUP, SIGTERM,
 // SIGQUIT, SIGINT and the others whose default would end the program), or
-// 0. They are blocked outside the waits, so this is set only inside one.
+// none (0). They are blocked outside the waits, so this is set only inside
+// one.
 int HangUpSignal();
 
 struct SignalNotes {

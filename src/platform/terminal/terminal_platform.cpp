@@ -1,5 +1,6 @@
-// The platform on a real terminal: raw mode, the alternate screen, the cell
-// renderer, the key decoder, signals, the printer device and real files.
+// Ties the terminal pieces together: input is read and decoded in a ppoll
+// loop, the video memory is rendered at each wait, and the noted signals
+// are handled there.
 #include "platform/terminal/terminal_platform.h"
 
 #include <fcntl.h>
@@ -80,7 +81,9 @@ int MillisecondsUntil(std::chrono::steady_clock::time_point t) {
 
 }  // namespace
 
-TerminalPlatform::TerminalPlatform() : PosixPlatform(220000) {
+TerminalPlatform::TerminalPlatform()
+    : PosixPlatform(220000),
+      printer_([this](pid_t child) { waitForChild(child); }, [this] { endAtOnce(); }) {
   for (size_t i = 0; i < video_.size(); i += 2) {
     video_[i] = ' ';
     video_[i + 1] = 0x07;
@@ -130,7 +133,7 @@ bool TerminalPlatform::open() {
   // The key check shows no editor screen, and reports the protocol at once.
   if (keyCheck_) finishProbe();
   checkSize();
-  openPrinter();
+  printer_.open();
   return true;
 }
 
@@ -141,9 +144,7 @@ void TerminalPlatform::close() {
   }
   taken_ = false;
   UninstallSignalHandlers();
-  if (printerChild_ > 0) printerEndJob();
-  if (printerFd_ >= 0) ::close(printerFd_);
-  printerFd_ = -1;
+  printer_.close();
 }
 
 void TerminalPlatform::armRestore() {
@@ -285,14 +286,13 @@ void TerminalPlatform::drainEvents() {
     }
     switch (e.kind) {
       case InputEvent::Kind::Key:
-        keys_.push_back(e.key);
+        keys_.push(e.key);
         break;
       case InputEvent::Kind::Refused:
         tty_.write("\a");
         break;
       case InputEvent::Kind::Paste:
-        keys_.push_back(kPasteKey);
-        pastes_.push_back(PastedBytes(e.text));
+        keys_.pushPaste(PastedBytes(e.text));
         break;
       case InputEvent::Kind::Dropped:
       case InputEvent::Kind::Reply:
@@ -427,30 +427,19 @@ bool TerminalPlatform::waitForKey(int milliseconds) {
 BiosKey TerminalPlatform::readKey() {
   if (probing_) finishProbe();
   while (keys_.empty() || (tooSmall_ && !keyCheck_)) waitForKey(1000);
-  BiosKey key = keys_.front();
-  keys_.pop_front();
-  if (key == kPasteKey) {
-    paste_.clear();
-    if (!pastes_.empty()) {
-      paste_ = std::move(pastes_.front());
-      pastes_.pop_front();
-    }
-  }
+  BiosKey key = keys_.pop();
   lastKeyTaken_ = Clock::now();
   return key;
 }
 
 std::string TerminalPlatform::takePaste() {
-  return std::exchange(paste_, std::string());
+  return keys_.takePaste();
 }
 
 bool TerminalPlatform::takeWaitingKey(BiosKey key) {
   if (key == kPasteKey) return false;  // its text goes with it
   pump(0);
-  auto it = std::find(keys_.begin(), keys_.end(), key);
-  if (it == keys_.end()) return false;
-  keys_.erase(it);
-  return true;
+  return keys_.remove(key);
 }
 
 void TerminalPlatform::tone(uint16_t hertz, uint16_t) {
@@ -530,77 +519,16 @@ int TerminalPlatform::execute(const std::string& program) {
   return DosCodeForExecErrno(error);
 }
 
-void TerminalPlatform::openPrinter() {
-  std::string target = Env("QZ_PRINTER");
-  bool named = !target.empty();
-  if (!named) target = "/dev/lp0";
-  if (target[0] == '|') {
-    printerCommand_ = target.substr(1);
-    return;
-  }
-  // A named file is created when missing; the parallel port device never is.
-  int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | (named ? O_CREAT : 0);
-  printerFd_ = ::open(target.c_str(), flags, 0644);
-  if (printerFd_ < 0) printerOpenError_ = errno;
-}
-
 void TerminalPlatform::printerBeginJob() {
-  if (printerCommand_.empty()) return;
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) {
-    recordError(DosCodeForPrinterErrno(errno));
-    return;
-  }
-  pid_t child = ::fork();
-  if (child == 0) {
-    ResetSignalsForChild();
-    ::dup2(fds[0], STDIN_FILENO);
-    // The command's own chatter must not land on the editor's screen.
-    int null = ::open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      ::dup2(null, STDOUT_FILENO);
-      ::dup2(null, STDERR_FILENO);
-    }
-    ::execl("/bin/sh", "sh", "-c", printerCommand_.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(fds[0]);
-  if (child < 0) {
-    recordError(DosCodeForPrinterErrno(errno));
-    ::close(fds[1]);
-    return;
-  }
-  printerChild_ = child;
-  printerFd_ = fds[1];
-  // A full pipe is waited for with ppoll, where a hang-up gets through.
-  ::fcntl(printerFd_, F_SETFL, ::fcntl(printerFd_, F_GETFL) | O_NONBLOCK);
+  if (uint8_t error = printer_.beginJob()) recordError(error);
 }
 
 void TerminalPlatform::printerWrite(uint8_t byte) {
-  if (printerFd_ < 0) {
-    recordError(dos::kDeviceWriteFault);  // the device could not be opened
-    return;
-  }
-  for (;;) {
-    ssize_t n = ::write(printerFd_, &byte, 1);
-    if (n == 1) return;
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN) {
-      pollfd p{printerFd_, POLLOUT, 0};
-      if (::ppoll(&p, 1, nullptr, WaitSignalMask()) < 0 && HangUpSignal() != 0) endAtOnce();
-      continue;
-    }
-    recordError(DosCodeForPrinterErrno(n < 0 ? errno : EIO));
-    return;
-  }
+  if (uint8_t error = printer_.write(byte)) recordError(error);
 }
 
 void TerminalPlatform::printerEndJob() {
-  if (printerCommand_.empty() || printerChild_ <= 0) return;
-  ::close(printerFd_);
-  printerFd_ = -1;
-  waitForChild(printerChild_);
-  printerChild_ = -1;
+  printer_.endJob();
 }
 
 }  // namespace qz

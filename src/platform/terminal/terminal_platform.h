@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key_buffer.h"
 #include "platform/posix_platform.h"
 #include "platform/terminal/key_stream.h"
+#include "platform/terminal/printer.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/tty.h"
 
@@ -64,7 +66,7 @@ class TerminalPlatform : public PosixPlatform {
   // Waits up to `milliseconds` for the next event of the key check.
   bool nextCheckedEvent(InputEvent& event, int milliseconds);
   // Queues a key as if typed, so that the editor's own key read sees it.
-  void pushKey(BiosKey key) { keys_.push_back(key); }
+  void pushKey(BiosKey key) { keys_.push(key); }
   // Whether the terminal answered the kitty keyboard query, and so on: the
   // modes in force, for the key check to show.
   const TerminalModes& modes() const { return modes_; }
@@ -97,7 +99,6 @@ class TerminalPlatform : public PosixPlatform {
   static size_t SaveAfterCrash(void* self, char* report, size_t capacity);
   // Waits for a child to end; a hang-up meanwhile ends the editor.
   int waitForChild(pid_t child);
-  void openPrinter();
 
   Tty tty_;
   TerminalModes modes_;
@@ -105,9 +106,7 @@ class TerminalPlatform : public PosixPlatform {
   std::string frame_;  // the output of the latest render
   Renderer renderer_;
   KeyStream stream_;
-  std::deque<BiosKey> keys_;
-  std::deque<std::string> pastes_;  // the texts of the paste keys waiting
-  std::string paste_;               // the text of the paste key read last
+  KeyBuffer keys_;
   std::deque<InputEvent> checked_;
   bool keyCheck_ = false;
   bool linuxConsole_ = false;
@@ -130,11 +129,7 @@ class TerminalPlatform : public PosixPlatform {
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
 
-  // LPT1: a device or file opened once, or a command run for each job.
-  std::string printerCommand_;
-  int printerFd_ = -1;
-  int printerOpenError_ = 0;
-  pid_t printerChild_ = -1;
+  Printer printer_;
 };
 
 }  // namespace qz

@@ -1,6 +1,5 @@
-// The terminal device: raw mode, the modes the editor asks for on taking the
-// terminal and undoes on giving it back, and reads and writes that survive
-// interruptions.
+// termios and ioctl on the two descriptors, and the escape sequences that
+// take and leave the terminal, built from the modes asked for.
 #include "platform/terminal/tty.h"
 
 #include <fcntl.h>
