@@ -1,6 +1,5 @@
-// Running one key's command on the current window, with the goal-column
-// step after it, and the dispatcher's own commands: the unbound-key answer,
-// the about line and the exit.
+// The goal column is kept or reset here, after the command and as the key
+// table says, so that no command has to look after it.
 #include "core/dispatch.h"
 
 #include "console/errors.h"
@@ -12,14 +11,14 @@
 namespace qz {
 
 void DispatchKey(Editor& ed, KeyCode& key) {
-  // 1. The window current at entry gets the closing step, also after a
-  // command that switched windows.
+  // The window current at entry gets the goal column, also after a command
+  // that switched windows.
   EditWindow& w = CurrentWindow(ed);
-  // 2.
   CommandFor(key)(ed, key);
-  // 3. Up, Down, PgUp and PgDn land on column 1; carry the cursor towards
-  // the remembered column, stopping at the end of a shorter line.
-  if (key == key::kUp || key == key::kDown || key == key::kPgUp || key == key::kPgDn) {
+  // The vertical moves land on column 1; carry the cursor towards the
+  // remembered column, stopping at the end of a shorter line. Every other
+  // key makes the cursor's column the one to remember.
+  if (KeepsGoalColumn(key)) {
     while (w.cursor.column < w.goalColumn && w.at(w.cursor.offset) != kCR &&
            w.cursor.offset < w.textEnd) {
       ++w.cursor.offset;

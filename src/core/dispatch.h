@@ -1,6 +1,6 @@
-// Running one key's command on the current window, with the goal-column
-// step after it, and the dispatcher's own commands: the unbound-key answer,
-// the about line and the exit.
+// Running one key's command on the current window, with the goal column
+// kept or reset after it, and the dispatcher's own commands: the unbound-key
+// answer, the about line and the exit.
 #pragma once
 
 #include "core/types.h"

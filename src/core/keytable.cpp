@@ -1,5 +1,4 @@
-// The key table: one row for every bound key code, each naming its key and
-// the command it runs.
+// The rows are written in code order by hand; a lookup is a binary search.
 #include "core/keytable.h"
 
 #include <algorithm>
@@ -27,6 +26,10 @@ namespace {
 
 // Typing, for every character 0 to 255.
 constexpr Command kTypeCharacter = TypeCharacter;
+
+// Up, Down, PgUp and PgDn: the moves that carry the cursor to the goal
+// column.
+constexpr bool kKeepsGoalColumn = true;
 
 // In code order, so a lookup can search it. F1 and Alt+I are taken by the
 // key source and never reach this table.
@@ -63,13 +66,13 @@ constexpr KeyBinding kBindings[] = {
     {key::kF9, "F9", NextWindow},
     {key::kF10, "F10", DosShell},
     {key::kHome, "Home", CursorHome},
-    {key::kUp, "Up", CursorUp},
-    {key::kPgUp, "PgUp", PageUp},
+    {key::kUp, "Up", CursorUp, kKeepsGoalColumn},
+    {key::kPgUp, "PgUp", PageUp, kKeepsGoalColumn},
     {key::kLeft, "Left", CursorLeft},
     {key::kRight, "Right", CursorRight},
     {key::kEnd, "End", CursorEnd},
-    {key::kDown, "Down", CursorDown},
-    {key::kPgDn, "PgDn", PageDown},
+    {key::kDown, "Down", CursorDown, kKeepsGoalColumn},
+    {key::kPgDn, "PgDn", PageDown, kKeepsGoalColumn},
     {key::kIns, "Ins", InsKey},
     {key::kDel, "Del", DelKey},
     {key::kShiftF1, "Shift+F1", SetupMenu},
@@ -100,6 +103,14 @@ constexpr KeyBinding kBindings[] = {
     {key::kPaste, "Paste", PasteText},
 };
 
+// The key's row, or null for a character or an unbound key.
+const KeyBinding* BindingFor(KeyCode key) {
+  auto it = std::lower_bound(std::begin(kBindings), std::end(kBindings), key,
+                             [](const KeyBinding& b, KeyCode k) { return b.code < k; });
+  if (it != std::end(kBindings) && it->code == key) return it;
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const KeyBinding> KeyTable() {
@@ -108,16 +119,18 @@ std::span<const KeyBinding> KeyTable() {
 
 Command CommandFor(KeyCode key) {
   if (key < 256) return kTypeCharacter;
-  auto it = std::lower_bound(std::begin(kBindings), std::end(kBindings), key,
-                             [](const KeyBinding& b, KeyCode k) { return b.code < k; });
-  if (it != std::end(kBindings) && it->code == key) return it->command;
-  return UnboundKey;
+  const KeyBinding* b = BindingFor(key);
+  return b != nullptr ? b->command : UnboundKey;
+}
+
+bool KeepsGoalColumn(KeyCode key) {
+  const KeyBinding* b = BindingFor(key);
+  return b != nullptr && b->keepsGoalColumn;
 }
 
 const char* KeyCodeName(KeyCode key) {
-  for (const auto& b : kBindings)
-    if (b.code == key) return b.name;
-  return "";
+  const KeyBinding* b = BindingFor(key);
+  return b != nullptr ? b->name : "";
 }
 
 }  // namespace qz

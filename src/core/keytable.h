@@ -17,6 +17,9 @@ struct KeyBinding {
   KeyCode code;
   const char* name;
   Command command;
+  // The cursor is carried back towards the remembered column after the
+  // command (the vertical moves); any other key remembers its column.
+  bool keepsGoalColumn = false;
 };
 
 // The bound keys in code order. Characters 0 to 255 are not listed: they
@@ -28,5 +31,8 @@ Command CommandFor(KeyCode key);
 // The name of a key code as the key table knows it ("F5", "Alt+D"), or
 // empty.
 const char* KeyCodeName(KeyCode key);
+// The key's row says the goal column is kept; false for characters and
+// unbound keys.
+bool KeepsGoalColumn(KeyCode key);
 
 }  // namespace qz

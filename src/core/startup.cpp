@@ -1,4 +1,5 @@
-// The program's entry and exit: StartUp, the main loop and ShutDown.
+// Start-up fixes the order in which the parts of the editor come to life:
+// the display, QZ.CFG, the buffers, the windows, then the command line.
 #include "core/startup.h"
 
 #include "console/boxes.h"
@@ -19,29 +20,23 @@ namespace qz {
 namespace {
 
 constexpr const char* kStartUpLine = "Editor for Ostrelle v. 1.0. Press F1 for help";
+// The video mode of a monochrome adapter; every other mode has colour.
+constexpr int kMonochromeMode = 7;
 
 }  // namespace
 
 bool StartUp(Editor& ed) {
   Platform& p = ed.platform;
-  // 1. The display.
-  if (p.videoMode() == 7) {
-    ed.colourDisplay = false;
-  } else {
-    ed.colourDisplay = true;
-  }
+  ed.colourDisplay = p.videoMode() != kMonochromeMode;
   ed.snowCheck = false;  // no CGA behind a terminal
-  // 2.
+  // What the screen had at start, given back by ShutDown.
   ed.startCursorType = ReadCursorType(ed);
   ed.startTextAttr = p.startTextAttribute();
   ed.textAttr = ed.startTextAttr;
-  // 3.
   LoadConfig(ed);
-  // 4.
   ed.pasteBuffer = p.allocate(kPasteBufferSize);
   if (ed.pasteBuffer == nullptr) return false;
   ed.pasteLength = 0;
-  // 5.
   ed.macroDepth = 0;
   ed.definingMacro = 0;
   ed.findText.clear();
@@ -49,9 +44,9 @@ bool StartUp(Editor& ed) {
   ed.findOptions.clear();
   ed.findMode = 1;
   ed.escPressed = false;
-  // 6. Keys typed while the editor was loading are lost.
+  // Keys typed while the editor was loading are lost.
   FlushKeys(ed);
-  // 7. Window 1 always, windows 2 and 3 while memory allows.
+  // Window 1 always, windows 2 and 3 while memory allows.
   int i = 1;
   do {
     Window(ed, i).text = p.allocate(kTextBufferSize);
@@ -61,7 +56,7 @@ bool StartUp(Editor& ed) {
   } while (i <= kMaxWindows && p.largestFreeBlock() >= kTextBufferSize);
   ed.windowCount = static_cast<uint8_t>(i - 1);
   ed.currentWindow = 1;
-  // 8. The command line.
+  // The command line: a name is loaded, a pattern goes through the picker.
   if (ed.argument.empty()) {
     ShowMessage(ed, kStartUpLine);
     return true;
@@ -83,17 +78,15 @@ bool StartUp(Editor& ed) {
 void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey,
               const std::function<void(Editor&)>& afterRefresh) {
   for (;;) {
-    // 1. Redraw only when idle: typed-ahead and macro keys come first.
+    // Redraw only when idle: typed-ahead and macro keys come first.
     if (!ed.platform.keyWaiting() && ed.macroDepth == 0) {
       RefreshScreen(ed);
       if (afterRefresh) afterRefresh(ed);
     }
-    // 2.
     KeyCode key = GetKey(ed);
-    // 3.
     DispatchKey(ed, key);
     if (afterKey) afterKey(ed);
-    // 4.
+    // The exit command clears the key when it is cancelled.
     if (key == key::kAltX) return;
   }
 }

@@ -1,5 +1,3 @@
-// The name of a file's backup: its extension replaced by BAK, beside it in
-// its own directory.
 #include "files/backup.h"
 
 namespace qz {

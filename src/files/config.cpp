@@ -1,5 +1,4 @@
-// Finding and reading QZ.CFG at start-up, and putting its colours and
-// cursor shape into effect.
+// QZ.CFG is read once, whole, and only a record of the right size is used.
 #include "files/config.h"
 
 #include <array>
@@ -8,12 +7,11 @@
 #include "console/colours.h"
 #include "core/editor.h"
 #include "files/paths.h"
+#include "files/settings.h"
 
 namespace qz {
 
 namespace {
-
-constexpr const char* kConfigName = "QZ.CFG";
 
 // The configuration file to read: the current directory's, else the one
 // beside the program; empty when there is none.
@@ -45,24 +43,23 @@ bool ReadConfig(Editor& ed, const std::string& name) {
   if (ed.platform.takeIoResult() != 0 || !whole) return false;
   ConfigRecord record = DecodeConfig(bytes);
   ResetOutOfRange(record);
-  static_cast<ConfigRecord&>(ed) = record;
+  ed.settings = record.settings;
+  ed.macros = record.macros;
   return true;
 }
 
 }  // namespace
 
 void LoadConfig(Editor& ed) {
-  // 1, 2.
   std::string name = FindConfig(ed);
-  // 3, 4. Nothing is reported: a file that cannot be used leaves the
+  // Nothing is reported: a file that cannot be used leaves the
   // defaults, as no file would.
   if (name.empty() || !ReadConfig(ed, name)) {
     ed.settings = Settings{};
     ed.macros.lengths.fill(0);
   }
-  // 5.
+  // A monochrome display shows only the first two schemes.
   if (!ed.colourDisplay && ed.settings.colourScheme > 2) ed.settings.colourScheme = 1;
-  // 6.
   ed.textAttr = SchemeAttr(ed, kNormalText);
   ClearScreen(ed);
   ed.attrUnderCursor = ed.textAttr;

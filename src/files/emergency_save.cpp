@@ -1,7 +1,5 @@
-// The emergency save: when the editor must end at once, every changed text
-// goes to a new file beside its own (NAME.save) or, for an unnamed window,
-// QZ-A.save in the start-up directory, then $HOME, then the temporary
-// directory. Nothing is replaced and nothing unchanged is written.
+// Everything a signal handler reaches here is written without allocation
+// and without the C library.
 #include "files/emergency_save.h"
 
 #include <cerrno>
@@ -16,6 +14,13 @@ namespace {
 // NAME.save.1 ... NAME.save.999 before the next place is tried.
 constexpr unsigned kMaxSaveNumber = 999;
 
+// strlen, which is not on the list of calls a signal handler may make.
+size_t Length(const char* s) {
+  size_t n = 0;
+  while (s[n] != '\0') ++n;
+  return n;
+}
+
 // Text built in a fixed buffer: a signal handler may not allocate.
 struct FixedText {
   char* data;
@@ -29,11 +34,7 @@ struct FixedText {
     data[length] = '\0';
     return true;
   }
-  bool Append(const char* s) {
-    size_t n = 0;
-    while (s[n] != '\0') ++n;
-    return Append(s, n);
-  }
+  bool Append(const char* s) { return Append(s, Length(s)); }
   bool AppendNumber(unsigned value) {
     char digits[12];
     size_t n = 0;
@@ -90,12 +91,6 @@ bool SaveInPlace(Editor& ed, const EditWindow& w, const char* dir, size_t dirLen
   return false;
 }
 
-size_t Length(const char* s) {
-  size_t n = 0;
-  while (s[n] != '\0') ++n;
-  return n;
-}
-
 bool HasWildcardChar(const char* s, size_t n) {
   for (size_t i = 0; i < n; ++i)
     if (s[i] == '*' || s[i] == '?') return true;
@@ -120,7 +115,7 @@ size_t EmergencySave(Editor& ed, char* report, size_t capacity) {
   for (int i = 1; i <= count; ++i) {
     const EditWindow& w = ed.windows[static_cast<size_t>(i - 1)];
     if (!w.changed || w.text == nullptr) continue;
-    const char letter[2] = {static_cast<char>('A' + i - 1), '\0'};
+    const char letter[2] = {WindowLetter(i), '\0'};
     char shortBase[8] = {'Q', 'Z', '-', letter[0], '\0'};
     // The window's own directory first, when it has a usable name.
     const char* name = w.fileName.data();

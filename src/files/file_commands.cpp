@@ -1,5 +1,5 @@
-// The file commands of the key table: save (F2), save under a new name
-// (Shift+F2), load (F3), insert a file (Shift+F3) and new text (Alt+N).
+// The file commands share one name field, which keeps the case of what is
+// typed, and one offer to save a changed text before it is replaced.
 #include "files/file_commands.h"
 
 #include "console/errors.h"
@@ -47,11 +47,10 @@ void SaveCommand(Editor& ed, KeyCode&) {
 
 void SaveAsCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  // 1, 2.
   std::string name = w.fileName;
   EditFileName(ed, name, "New file name: ");
   if (ed.escPressed) return;
-  // 3. An emptied field means no name: the save then asks for one. A path
+  // An emptied field means no name: the save then asks for one. A path
   // too long to hold is refused rather than cut.
   std::string full = name.empty() ? std::string() : ExpandPath(ed, name);
   if (!name.empty() && full.empty()) {
@@ -64,30 +63,24 @@ void SaveAsCommand(Editor& ed, KeyCode&) {
 
 void LoadCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  // 1, 2.
+  // The field starts with the window's name, or a pattern that lists all.
   ed.fileNameBuffer = w.fileName.empty() ? "*.*" : w.fileName;
   EditFileName(ed, ed.fileNameBuffer, "Load file: ");
-  // 3.
   PickIfPattern(ed);
-  // 4.
   if (ed.escPressed || !OfferSave(ed)) return;
   LoadFile(ed, ed.fileNameBuffer);
 }
 
 void InsertFileCommand(Editor& ed, KeyCode&) {
-  // 1, 2.
   ed.fileNameBuffer = "*.*";
   EditFileName(ed, ed.fileNameBuffer, "Insert file: ");
-  // 3.
   PickIfPattern(ed);
-  // 4. The name as typed, not expanded.
+  // The name as typed, not expanded.
   if (!ed.escPressed) ReadFileInto(ed, ed.fileNameBuffer, CurrentWindow(ed).cursor);
 }
 
 void NewTextCommand(Editor& ed, KeyCode&) {
-  // 1.
   ed.escPressed = false;
-  // 2, 3.
   if (OfferSave(ed)) InitWindow(ed, ed.currentWindow);
 }
 

@@ -1,5 +1,5 @@
-// File names: expansion to a full path, the wildcard test and the test for
-// an existing file.
+// Paths are resolved as text, without following links; only FileExists
+// asks the file system.
 #include "files/paths.h"
 
 #include <vector>

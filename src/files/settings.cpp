@@ -1,5 +1,5 @@
-// The user settings and the configuration record that QZ.CFG holds: the
-// 22 bytes of Settings followed by the macro table, 2,042 bytes in all.
+// The record is written out field by field, so its file form never depends
+// on how the compiler lays out Settings.
 #include "files/settings.h"
 
 namespace qz {

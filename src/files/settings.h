@@ -44,6 +44,9 @@ constexpr uint16_t kMaxAutoSaveMinutes = 1000;
 constexpr uint8_t kMaxCursorType = 4;
 constexpr uint8_t kSchemeCount = 8;
 
+// The configuration file, read from the current directory or the program's.
+constexpr const char* kConfigName = "QZ.CFG";
+
 constexpr size_t kSettingsBytes = 22;
 constexpr size_t kConfigRecordBytes = 2042;
 

@@ -1,5 +1,5 @@
-// The setup menu (Shift+F1): one pass through its lines of choices, and
-// saving the settings with the macros as QZ.CFG.
+// Each submenu is one line of choices; a choice either flips a setting,
+// steps it round its values or asks for a number.
 #include "files/setup.h"
 
 #include "console/boxes.h"
@@ -7,14 +7,11 @@
 #include "console/errors.h"
 #include "console/prompts.h"
 #include "core/editor.h"
+#include "files/settings.h"
 
 namespace qz {
 
 namespace {
-
-constexpr const char* kConfigName = "QZ.CFG";
-// Written first and renamed over QZ.CFG, so a failed save never leaves a
-// cut file where the good one was.
 
 void NextColourScheme(Editor& ed) {
   uint8_t& scheme = ed.settings.colourScheme;
@@ -106,12 +103,12 @@ void PrinterMenu(Editor& ed) {
 }  // namespace
 
 bool SaveSetup(Editor& ed) {
-  // 1, 2. The whole record in one write: the settings as they are now,
+  // The whole record in one write: the settings as they are now,
   // insert mode included, and all ten macros. The save replaces QZ.CFG only
   // once the new one is complete, and keeps a link a link.
   const auto bytes = EncodeConfig(ed);
   ed.platform.saveFile(kConfigName, bytes.data(), bytes.size(), "");
-  // 3, 4. Any failure of the create, the write or the close is reported.
+  // Any failure of the create, the write or the close is reported.
   CheckIo(ed);
   return ed.lastIoResult == 0;
 }
@@ -132,7 +129,7 @@ void SetupMenu(Editor& ed, KeyCode&) {
       PrinterMenu(ed);
       break;
     case 'S':
-      // 5. The note only when nothing was reported.
+      // The note only when nothing was reported.
       if (AskYesNo(ed, "Save current setup?") && SaveSetup(ed))
         ShowMessage(ed, "Setup saved as QZ.CFG in current directory");
       break;

@@ -1,5 +1,5 @@
-// Keyboard macros: playback of the ten recorded macros, nested up to ten
-// deep, and the commands that define and play them.
+// Playback is a stack of (macro, next key) entries; an entry leaves the
+// stack as soon as its last key has been taken.
 #include "macros/macros.h"
 
 #include <algorithm>
@@ -58,26 +58,22 @@ bool MacroPlaying(Editor& ed) {
 }
 
 KeyCode NextMacroKey(Editor& ed) {
-  // 1.
   MacroStackEntry& top = ed.macroStack[ed.macroDepth - 1];
   KeyCode k = ed.macros.keys[top.macro - 1][top.next - 1];
-  // 2.
   ++top.next;
   const uint8_t depth = ed.macroDepth;
   DropFinished(ed);
   ed.keyFromMacro = true;
   ed.keyEndedMacro = ed.macroDepth < depth;
-  // 3.
   return k;
 }
 
 void DefineMacro(Editor& ed, KeyCode&) {
-  // 1. Alt+D itself is never recorded, so the macro ends as it stands.
+  // Alt+D itself is never recorded, so the macro ends as it stands.
   if (ed.definingMacro != 0) {
     ed.definingMacro = 0;
     return;
   }
-  // 2.
   uint16_t n = 1;
   AskNumber(ed, n, "Define keyboard Macro nr. (1-10): ", 1, 10);
   if (ed.escPressed) return;
@@ -87,7 +83,7 @@ void DefineMacro(Editor& ed, KeyCode&) {
 
 void PlayMacro(Editor& ed, KeyCode& key) {
   const int n = key - key::kAlt1 + 1;
-  // 1. A macro may not call itself: take the key off again, unless it came
+  // A macro may not call itself: take the key off again, unless it came
   // from a playing macro and so was never recorded.
   if (n == ed.definingMacro) {
     uint16_t& length = ed.macros.lengths[static_cast<size_t>(n - 1)];
@@ -95,16 +91,14 @@ void PlayMacro(Editor& ed, KeyCode& key) {
     ReportError(ed, Error::CyclicMacro);
     return;
   }
-  // 2.
   if (MacroLength(ed, n) == 0) return;
-  // 3.
+  // One call too deep ends all playback, not only the innermost macro.
   if (ed.macroDepth == kMaxMacroDepth) {
     ed.macroDepth = 0;
     ReportError(ed, Error::MacrosTooDeep);
     return;
   }
   if (LoopStopped(ed, n)) return;
-  // 4.
   ++ed.macroDepth;
   ed.macroStack[ed.macroDepth - 1] = {static_cast<uint8_t>(n), 1};
 }

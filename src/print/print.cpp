@@ -1,9 +1,7 @@
-// Printing a range of the text to the printer with margins, page breaks and
-// page numbers, and the commands that print the text, print the block and
-// eject the page.
+// The printer gets the text's own bytes, CR LF and form feeds included; the
+// margins and the page numbers are added around them.
 #include "print/print.h"
 
-#include <algorithm>
 #include <string>
 
 #include "console/errors.h"
@@ -11,6 +9,7 @@
 #include "console/number_text.h"
 #include "console/prompts.h"
 #include "core/editor.h"
+#include "edit/blocks.h"
 
 namespace qz {
 
@@ -73,42 +72,38 @@ class PrintJob {
 void PrintRange(Editor& ed, const Byte* text, Offset first, Offset last) {
   const Settings& s = ed.settings;
   ed.platform.printerBeginJob();
-  // 1. A page too short for the two footer lines still holds one line of
+  // A page too short for the two footer lines still holds one line of
   // text: lastLine neither wraps around nor makes every byte a page.
   PrintJob job(ed);
   job.lastLine = s.pageLength;
   if (s.pageNumbers) job.lastLine = s.pageLength > 2 ? static_cast<uint16_t>(s.pageLength - 2) : 1;
-  // 2.
   ShowMessage(ed, kPrintingMessage);
-  // 3.
   job.Margin();
-  // 4. A wide counter, so that a range ending at the highest offset ends.
+  // A wide counter, so that a range ending at the highest offset ends.
   bool pageStart = true;
   for (uint32_t j = first; j <= last && !job.aborted; ++j) {
-    // 4.1
     if (pageStart) {
       job.TopOfPage();
       job.lineOnPage = static_cast<uint16_t>(s.topMargin + 1);
       pageStart = false;
     }
-    // 4.2
     Byte b = text[j - 1];
     job.Send(b);
-    // 4.3 The margin goes between the CR and its LF, indenting the next line.
+    // The margin goes between the CR and its LF, indenting the next line.
     if (b == kCR) {
       ++job.lineOnPage;
       job.Margin();
     }
-    // 4.4
+    // A full page, or a form feed in the text, ends the page when pages
+    // are counted at all.
     if (s.pageLength > 0 && (job.lineOnPage > job.lastLine || b == kFF)) {
       job.PageEnd();
       job.lineOnPage = 1;
       ++job.page;
       pageStart = true;
     }
-    // 4.5
     if (job.Failed()) job.aborted = true;
-    // 4.6 The key that interrupts is thrown away.
+    // The key that interrupts is thrown away.
     if (!job.aborted && ed.platform.keyWaiting()) {
       FlushKeys(ed);
       if (AskYesNo(ed, "Abort printing?"))
@@ -117,7 +112,7 @@ void PrintRange(Editor& ed, const Byte* text, Offset first, Offset last) {
         ShowMessage(ed, kPrintingMessage);
     }
   }
-  // 5. The last page is filled and ejected, an interrupted one too.
+  // The last page is filled and ejected, an interrupted one too.
   if (s.pageNumbers && s.pageLength > 0 && !ed.platform.keyWaiting()) {
     for (uint32_t line = job.lineOnPage; line <= job.lastLine + 1u; ++line) job.CrLf();
     job.PageNumber();
@@ -126,7 +121,6 @@ void PrintRange(Editor& ed, const Byte* text, Offset first, Offset last) {
     if (job.Failed()) job.aborted = true;
   }
   ed.platform.printerEndJob();
-  // 6.
   ShowMessage(ed, job.aborted ? "Printing aborted" : "Printing completed");
 }
 
@@ -142,9 +136,8 @@ void PrintBlock(Editor& ed, KeyCode&) {
     ReportError(ed, Error::NoBlock);
     return;
   }
-  Offset low = std::min(w.blockMark, w.cursor.offset);
-  Offset high = std::max(w.blockMark, w.cursor.offset);
-  PrintRange(ed, w.text, low, static_cast<Offset>(high - 1));
+  BlockRange b = BlockOf(w);
+  PrintRange(ed, w.text, b.lo, static_cast<Offset>(b.hi - 1));
 }
 
 void EjectPage(Editor& ed, KeyCode&) {
