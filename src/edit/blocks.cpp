@@ -1,5 +1,5 @@
-// The block between the mark and the cursor, the paste buffer all windows
-// share, and the keys that mark, cut, copy, delete, compare and paste.
+// A block is never stored: it is the bytes between the mark and the cursor
+// as they stand when a key needs it.
 #include "edit/blocks.h"
 
 #include <algorithm>
@@ -17,45 +17,38 @@ BlockRange BlockOf(const EditWindow& w) {
 
 bool CopyBlock(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
-  // 1.
   if (w.blockMark == 0) {
     ReportError(ed, Error::NoBlock);
     return false;
   }
-  // 2. A refused block leaves the buffer as it was.
+  // A refused block leaves the buffer as it was.
   BlockRange b = BlockOf(w);
   if (b.hi - b.lo > kPasteBufferSize) {
     ReportError(ed, Error::BlockTooLarge);
     return false;
   }
-  // 3.
-  ed.pasteLength = static_cast<uint16_t>(b.hi - b.lo);
+  ed.pasteLength = b.hi - b.lo;
   std::copy_n(&w.at(b.lo), ed.pasteLength, ed.pasteBuffer);
   return true;
 }
 
 void DeleteBlock(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
-  // 1.
   if (w.blockMark == 0) return;
-  // 2. Walk the cursor back to the mark so its line and column stay right,
+  // Walk the cursor back to the mark so its line and column stay right,
   // and let the block run from the cursor to the mark.
   if (w.blockMark < w.cursor.offset) {
-    Offset e = w.cursor.offset;
-    MoveLeft(w, w.cursor, static_cast<uint16_t>(e - w.blockMark));
-    w.blockMark = e;
+    const Offset end = w.cursor.offset;
+    MoveLeft(w, w.cursor, end - w.blockMark);
+    w.blockMark = end;
   }
-  // 3.
-  DeleteText(ed, w.cursor.offset, static_cast<Offset>(w.blockMark - w.cursor.offset));
-  // 4.
+  DeleteText(ed, w.cursor.offset, w.blockMark - w.cursor.offset);
   w.blockMark = 0;
 }
 
 void PasteBlock(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
-  // 1.
   if (!OpenRoom(ed, w.cursor.offset, ed.pasteLength)) return;
-  // 2.
   std::copy_n(ed.pasteBuffer, ed.pasteLength, &w.at(w.cursor.offset));
 }
 
@@ -84,16 +77,14 @@ void CopyCommand(Editor& ed, KeyCode&) {
 
 void CompareBlockCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  // 1.
   if (w.blockMark == 0) {
     ReportError(ed, Error::NoBlock);
     return;
   }
-  // 2. Exact bytes; a block equal only to the start of the buffer differs.
+  // Exact bytes; a block equal only to the start of the buffer differs.
   BlockRange b = BlockOf(w);
   bool equal = b.hi - b.lo == ed.pasteLength &&
                std::equal(&w.at(b.lo), &w.at(b.lo) + ed.pasteLength, ed.pasteBuffer);
-  // 3.
   ShowMessage(ed, equal ? "Block is equal to paste buffer" : "Block is not equal to paste buffer");
 }
 

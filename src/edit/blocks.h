@@ -17,7 +17,8 @@ struct BlockRange {
 BlockRange BlockOf(const EditWindow& w);
 
 // Copies the current window's block into the paste buffer; false (after
-// error 5 or 4) when there is no mark or the block does not fit.
+// Error::NoBlock or Error::BlockTooLarge) when there is no mark or the block
+// does not fit.
 bool CopyBlock(Editor& ed);
 // Removes the block and leaves the cursor where it began; nothing without
 // a mark.

@@ -1,4 +1,5 @@
-// Bracket matching and the stack of saved cursor positions of each window.
+// The bracket walks count the nesting of one kind of bracket and stop where
+// the count comes back to zero; each window keeps its own position stack.
 #include "edit/brackets.h"
 
 #include "console/errors.h"
@@ -21,9 +22,8 @@ constexpr BracketPair kPairs[] = {{'(', ')'}, {'[', ']'}, {'{', '}'}, {'<', '>'}
 
 void MatchForward(Editor& ed, Byte open, Byte close, TextPos& p) {
   const EditWindow& w = CurrentWindow(ed);
-  // 1.
   int depth = 1;
-  // 2. The end mark at textEnd is read last, and is no bracket.
+  // The end mark at textEnd is read last, and is no bracket.
   while (depth > 0 && p.offset < w.textEnd) {
     if (w.at(p.offset) == kCR) ++p.line;
     ++p.offset;
@@ -33,16 +33,13 @@ void MatchForward(Editor& ed, Byte open, Byte close, TextPos& p) {
     else if (c == close)
       --depth;
   }
-  // 3.
   ComputeColumn(w, p);
   ed.found = depth == 0;
 }
 
 void MatchBackward(Editor& ed, Byte open, Byte close, TextPos& p) {
   const EditWindow& w = CurrentWindow(ed);
-  // 1.
   int depth = -1;
-  // 2.
   while (depth < 0 && p.offset > 1) {
     --p.offset;
     Byte c = w.at(p.offset);
@@ -52,17 +49,15 @@ void MatchBackward(Editor& ed, Byte open, Byte close, TextPos& p) {
     else if (c == close)
       --depth;
   }
-  // 3.
   ComputeColumn(w, p);
   ed.found = depth == 0;
 }
 
 void MatchBracketCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  // 1.
   TextPos saved = w.cursor;
   ed.found = true;
-  // 2. Only the pair of the bracket under the cursor counts.
+  // Only the pair of the bracket under the cursor counts.
   const Byte c = w.at(w.cursor.offset);
   bool onBracket = false;
   for (const BracketPair& pair : kPairs) {
@@ -71,7 +66,7 @@ void MatchBracketCommand(Editor& ed, KeyCode&) {
     onBracket = onBracket || c == pair.open || c == pair.close;
   }
   if (!onBracket) ShowMessage(ed, "Cursor must be on bracket ({[<>]})");
-  // 3.
+  // A failed match puts the cursor back where it was.
   if (!ed.found) {
     ShowMessage(ed, "No matching bracket found");
     w.cursor = saved;
@@ -80,29 +75,26 @@ void MatchBracketCommand(Editor& ed, KeyCode&) {
 
 void SavePositionCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  // 1. A full stack keeps the first ten.
+  // A full stack keeps the first ten.
   if (w.positionCount == kPositionStackSize) {
     ReportError(ed, Error::PositionStackFull);
     return;
   }
-  // 2.
   w.positionStack[w.positionCount++] = w.cursor.offset;
 }
 
 void GoToPositionCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  // 1.
   if (w.positionCount == 0) {
     ReportError(ed, Error::PositionStackEmpty);
     return;
   }
-  // 2. Walking there keeps line and column right.
-  Offset t = w.positionStack[w.positionCount - 1];
+  // Walking there keeps line and column right; the position is used up.
+  const Offset t = w.positionStack[w.positionCount - 1];
   if (t > w.cursor.offset)
-    MoveRight(w, w.cursor, static_cast<uint16_t>(t - w.cursor.offset));
+    MoveRight(w, w.cursor, t - w.cursor.offset);
   else
-    MoveLeft(w, w.cursor, static_cast<uint16_t>(w.cursor.offset - t));
-  // 3.
+    MoveLeft(w, w.cursor, w.cursor.offset - t);
   --w.positionCount;
 }
 

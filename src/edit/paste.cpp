@@ -1,4 +1,5 @@
-// Text pasted into the terminal, inserted at the cursor as it stands.
+// A terminal paste goes in as one block of bytes, with none of the work a
+// typed character does.
 #include "edit/paste.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void PasteText(Editor& ed, KeyCode&) {
     return;
   }
   EditWindow& w = CurrentWindow(ed);
-  Offset n = static_cast<Offset>(bytes.size());
+  const Offset n = bytes.size();
   if (!OpenRoom(ed, w.cursor.offset, n)) return;
   std::copy(bytes.begin(), bytes.end(), &w.at(w.cursor.offset));
   MoveRight(w, w.cursor, n);

@@ -1,5 +1,5 @@
-// Find and replace: the folding of a to z, the searches forward and
-// backward, and the keys F4, Shift+F4 and Alt+R with the replace loop.
+// A search jumps from one occurrence of the key's first byte to the next
+// and compares the rest there; replacing goes on from each match found.
 #include "edit/search.h"
 
 #include <algorithm>
@@ -34,9 +34,9 @@ Byte Fold(const Editor& ed, Byte c) {
 // leave the cursor inside a line break.
 bool MatchesAt(const Editor& ed, const EditWindow& w, const std::string& s, Offset at) {
   if (at < 1 || static_cast<size_t>(at) + s.size() > w.textEnd) return false;
-  if (at > 1 && w.at(at) == kLF && w.at(static_cast<Offset>(at - 1)) == kCR) return false;
+  if (at > 1 && w.PairAt(at - 1)) return false;
   for (size_t k = 0; k < s.size(); ++k)
-    if (Fold(ed, w.at(static_cast<Offset>(at + k))) != static_cast<Byte>(s[k])) return false;
+    if (Fold(ed, w.at(at + k)) != static_cast<Byte>(s[k])) return false;
   return true;
 }
 
@@ -56,10 +56,10 @@ Offset NextCandidate(const Editor& ed, const EditWindow& w, Byte first, Offset f
       const void* small = std::memchr(start, first + 0x20, k);
       if (small) k = static_cast<size_t>(static_cast<const Byte*>(small) - start);
     }
-    if (k < n) return static_cast<Offset>(at + k);
+    if (k < n) return at + k;
     at += n;
   }
-  return static_cast<Offset>(to + 1);
+  return to + 1;
 }
 
 }  // namespace
@@ -71,38 +71,32 @@ std::string UpperString(const std::string& s) {
 }
 
 void FindText(Editor& ed, const std::string& s, TextPos& p) {
-  // 1.
   if (s.empty()) {
     ed.found = false;
     return;
   }
-  // 2.
   const EditWindow& w = CurrentWindow(ed);
   if (ed.reverseSearch)
     FindBackward(ed, s, p, 1);
   else
-    FindForward(ed, s, p, static_cast<Offset>(w.textEnd - 1));
+    FindForward(ed, s, p, w.textEnd - 1);
 }
 
 void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const EditWindow& w = CurrentWindow(ed);
   const std::string key = ed.ignoreCase ? UpperString(s) : s;
-  // 1.
   ed.found = false;
   if (key.empty()) return;
   const Byte first = static_cast<Byte>(key[0]);
-  // 2.
   while (!ed.found && p.offset <= limit) {
-    // a. Never the byte under p itself; every CR stepped over is a line.
-    const Offset next = NextCandidate(ed, w, first, static_cast<Offset>(p.offset + 1), limit);
-    p.line = static_cast<uint16_t>(p.line +
-                                   std::count(w.text + (p.offset - 1), w.text + (next - 1), kCR));
+    // Never the byte under p itself; every CR stepped over is a line.
+    const Offset next = NextCandidate(ed, w, first, p.offset + 1, limit);
+    p.line += std::count(w.text + (p.offset - 1), w.text + (next - 1), kCR);
     p.offset = next;
-    // b, c.
+    // The whole match must end at or before `limit`.
     ed.found = p.offset <= limit && static_cast<size_t>(p.offset) + key.size() - 1 <= limit &&
                MatchesAt(ed, w, key, p.offset);
   }
-  // 3.
   ComputeColumn(w, p);
 }
 
@@ -110,22 +104,18 @@ void FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const EditWindow& w = CurrentWindow(ed);
   const std::string key = ed.ignoreCase ? UpperString(s) : s;
   limit = std::max<Offset>(limit, 1);
-  // 1.
   ed.found = false;
   if (key.empty()) return;
   const Byte first = static_cast<Byte>(key[0]);
-  // 2.
   while (!ed.found && p.offset >= limit) {
-    // a. Never the byte under p itself; nothing before `limit` is read.
+    // Never the byte under p itself; nothing before `limit` is read.
     do {
       --p.offset;
       if (p.offset < limit) break;
       if (w.at(p.offset) == kCR) --p.line;
     } while (Fold(ed, w.at(p.offset)) != first);
-    // b, c.
     ed.found = p.offset >= limit && MatchesAt(ed, w, key, p.offset);
   }
-  // 3.
   ComputeColumn(w, p);
 }
 
@@ -137,8 +127,8 @@ bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
   const size_t lf = ed.findText.size();
   const size_t lr = ed.replaceText.size();
   if (lf >= lr) {
-    DeleteText(ed, w.cursor.offset, static_cast<Offset>(lf - lr));
-  } else if (!OpenRoom(ed, w.cursor.offset, static_cast<Offset>(lr - lf))) {
+    DeleteText(ed, w.cursor.offset, lf - lr);
+  } else if (!OpenRoom(ed, w.cursor.offset, lr - lf)) {
     return false;
   }
   std::copy(ed.replaceText.begin(), ed.replaceText.end(), &w.at(w.cursor.offset));
@@ -149,80 +139,69 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
   uint16_t count = 0;
   std::string message;  // keeps its room from one replacement to the next
   do {
-    // a. The match shows as the block.
-    w.blockMark = static_cast<Offset>(w.cursor.offset + ed.findText.size());
-    // b.
+    // The match shows as the block.
+    w.blockMark = w.cursor.offset + ed.findText.size();
     bool replace = true;
     if (!ed.noQuery) {
       RefreshScreen(ed);
       replace = AskOption(ed, "Y = replace   N = do not replace") == 'Y';
     }
     if (replace) {
-      // c.
+      // The loop ends with the cursor on the last match replaced.
       saved = w.cursor;
       if (ReplaceAtCursor(ed, w)) {
         // Forward, the inserted text is never searched again.
-        if (!ed.reverseSearch) MoveRight(w, w.cursor, static_cast<uint16_t>(ed.replaceText.size()));
+        if (!ed.reverseSearch) MoveRight(w, w.cursor, ed.replaceText.size());
         ++count;
       } else {
         ed.escPressed = true;
       }
-      // d.
+      // The count so far, after every replacement.
       message = NumberToText(count, 0);
       message += " replacement(s) made";
       ShowMessage(ed, message);
     }
-    // e.
+    // Esc, or a replacement without room, ends the loop here.
     if (!ed.escPressed) FindText(ed, ed.findText, w.cursor);
-    // f.
   } while (ed.found && !ed.escPressed);
-  // g.
   w.cursor = saved;
 }
 
 void Search(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
-  // 1.
   TextPos saved = w.cursor;
   FindText(ed, ed.findText, w.cursor);
   if (!ed.found) {
-    // 2.
     w.cursor = saved;
     ReportError(ed, Error::StringNotFound);
   } else if (ed.findMode == kModeReplace) {
-    // 4. (3: a find leaves the cursor on the match.)
+    // A find leaves the cursor on the match; a replace starts there.
     ReplaceLoop(ed, w, saved);
   }
-  // 5.
+  // Every search, found or not, ends without a block.
   w.blockMark = 0;
 }
 
 void AskAndSearch(Editor& ed, uint8_t mode) {
   EditWindow& w = CurrentWindow(ed);
-  // 1. A short enough block is the proposed find text.
+  // A short enough block is the proposed find text.
   if (w.blockMark != 0) {
     BlockRange b = BlockOf(w);
     if (b.hi - b.lo <= kMaxFindLength)
       ed.findText.assign(reinterpret_cast<const char*>(&w.at(b.lo)), b.hi - b.lo);
   }
-  // 2.
   EditLine(ed, ed.findText, "Find: ", kMaxFindLength, false, false);
-  // 3.
   if (mode == kModeReplace && !ed.escPressed)
     EditLine(ed, ed.replaceText, "Replace with: ", kMaxFindLength, false, false);
-  // 4.
   if (ed.escPressed) return;
-  // 5.
   EditLine(ed, ed.findOptions, mode == kModeFind ? "Options (I,R): " : "Options (I,N,R): ", 4, true,
            true);
   ed.findMode = mode;
-  // 6. Set even after Esc, from the options as they stand.
+  // Set even after Esc, from the options as they stand.
   ed.ignoreCase = ed.findOptions.find('I') != std::string::npos;
   ed.reverseSearch = ed.findOptions.find('R') != std::string::npos;
   ed.noQuery = ed.findOptions.find('N') != std::string::npos;
-  // 7.
   if (ed.escPressed) return;
-  // 8.
   Search(ed);
 }
 

@@ -1,5 +1,5 @@
-// The cursor movement keys: characters, lines, words, pages, the screen's
-// first and last lines and the ends of the text.
+// The movement keys, each a position walk applied to the current window's
+// cursor.
 #include "text/movement.h"
 
 #include "core/editor.h"
@@ -12,62 +12,55 @@ namespace {
 constexpr int kPageLines = 23;
 constexpr int kTextRows = 24;
 
+using Walk = void (*)(const EditWindow&, TextPos&);
+
+void WalkCursor(Editor& ed, Walk walk, int times = 1) {
+  EditWindow& w = CurrentWindow(ed);
+  for (int i = 0; i < times; ++i) walk(w, w.cursor);
+}
+
 }  // namespace
 
 void CursorLeft(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  TextPos& c = w.cursor;
-  const bool pair = c.offset > 2 && w.at(static_cast<Offset>(c.offset - 2)) == kCR &&
-                    w.at(static_cast<Offset>(c.offset - 1)) == kLF;
-  MoveLeft(w, c, pair ? 2 : 1);
+  MoveLeft(w, w.cursor, w.PairBefore(w.cursor.offset) ? 2 : 1);
 }
 
 void CursorRight(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  TextPos& c = w.cursor;
-  const bool pair = c.offset < w.textEnd && w.at(c.offset) == kCR &&
-                    w.at(static_cast<Offset>(c.offset + 1)) == kLF;
-  MoveRight(w, c, pair ? 2 : 1);
+  MoveRight(w, w.cursor, w.PairAt(w.cursor.offset) ? 2 : 1);
 }
 
 void CursorUp(Editor& ed, KeyCode&) {
-  EditWindow& w = CurrentWindow(ed);
-  PrevLineStart(w, w.cursor);
+  WalkCursor(ed, PrevLineStart);
 }
 
 void CursorDown(Editor& ed, KeyCode&) {
-  EditWindow& w = CurrentWindow(ed);
-  NextLineStart(w, w.cursor);
+  WalkCursor(ed, NextLineStart);
 }
 
 void PageUp(Editor& ed, KeyCode&) {
-  EditWindow& w = CurrentWindow(ed);
-  for (int i = 0; i < kPageLines; ++i) PrevLineStart(w, w.cursor);
+  WalkCursor(ed, PrevLineStart, kPageLines);
 }
 
 void PageDown(Editor& ed, KeyCode&) {
-  EditWindow& w = CurrentWindow(ed);
-  for (int i = 0; i < kPageLines; ++i) NextLineStart(w, w.cursor);
+  WalkCursor(ed, NextLineStart, kPageLines);
 }
 
 void CursorHome(Editor& ed, KeyCode&) {
-  EditWindow& w = CurrentWindow(ed);
-  LineStart(w, w.cursor);
+  WalkCursor(ed, LineStart);
 }
 
 void CursorEnd(Editor& ed, KeyCode&) {
-  EditWindow& w = CurrentWindow(ed);
-  LineEnd(w, w.cursor);
+  WalkCursor(ed, LineEnd);
 }
 
 void CursorWordLeft(Editor& ed, KeyCode&) {
-  EditWindow& w = CurrentWindow(ed);
-  WordLeft(w, w.cursor);
+  WalkCursor(ed, WordLeft);
 }
 
 void CursorWordRight(Editor& ed, KeyCode&) {
-  EditWindow& w = CurrentWindow(ed);
-  WordRight(w, w.cursor);
+  WalkCursor(ed, WordRight);
 }
 
 void ScreenTop(Editor& ed, KeyCode&) {

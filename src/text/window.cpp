@@ -1,5 +1,5 @@
-// The window records and their texts: TextPos, EditWindow, the window table,
-// and the only operations that reset a window or change a text's length.
+// The window table, and the only code that moves the bytes of a text to
+// change its length.
 #include "text/window.h"
 
 #include <cstring>
@@ -41,10 +41,10 @@ bool OpenRoom(Editor& ed, Offset at, Offset n) {
   // The rest of the text, end mark included, moves up by n (a replacement
   // of the same length makes room for nothing, many times over).
   if (n != 0) std::memmove(&w.at(at) + n, &w.at(at), static_cast<size_t>(w.textEnd - at + 1));
-  w.textEnd = static_cast<Offset>(w.textEnd + n);
-  if (w.blockMark >= at) w.blockMark = static_cast<Offset>(w.blockMark + n);
+  w.textEnd += n;
+  if (w.blockMark >= at) w.blockMark += n;
   for (int i = 0; i < w.positionCount; ++i)
-    if (w.positionStack[i] >= at) w.positionStack[i] = static_cast<Offset>(w.positionStack[i] + n);
+    if (w.positionStack[i] >= at) w.positionStack[i] += n;
   w.changed = true;
   return true;
 }
@@ -52,14 +52,14 @@ bool OpenRoom(Editor& ed, Offset at, Offset n) {
 void DeleteText(Editor& ed, Offset at, Offset n) {
   EditWindow& w = CurrentWindow(ed);
   if (n != 0) std::memmove(&w.at(at), &w.at(at) + n, static_cast<size_t>(w.textEnd - at - n + 1));
-  w.textEnd = static_cast<Offset>(w.textEnd - n);
+  w.textEnd -= n;
   if (w.blockMark >= at) {
     // A mark inside the removed bytes is erased; one behind them moves down.
-    w.blockMark = w.blockMark < at + n ? 0 : static_cast<Offset>(w.blockMark - n);
+    w.blockMark = w.blockMark < at + n ? 0 : w.blockMark - n;
   }
   for (int i = 0; i < w.positionCount; ++i) {
     Offset& p = w.positionStack[i];
-    if (p >= at) p = p < at + n ? at : static_cast<Offset>(p - n);
+    if (p >= at) p = p < at + n ? at : p - n;
   }
   w.changed = true;
 }
@@ -73,7 +73,7 @@ TextPos PositionOf(const EditWindow& w, Offset offset) {
       ++p.line;
       p.column = 1;
       // The LF of a CR LF pair belongs to the next line, at column 0.
-      if (i + 1 < w.textEnd && w.at(static_cast<Offset>(i + 1)) == kLF) p.column = 0;
+      if (w.PairAt(i)) p.column = 0;
     }
   }
   p.offset = offset;
@@ -84,7 +84,7 @@ std::string CheckView(const Editor& ed) {
   const EditWindow& w = ed.windows[static_cast<size_t>(ed.currentWindow - 1)];
   int lineStart = w.top.offset - w.top.column + 1;
   if (lineStart < 1 || lineStart > w.textEnd) return "top line start out of range";
-  TextPos topStart = PositionOf(w, static_cast<Offset>(lineStart));
+  TextPos topStart = PositionOf(w, lineStart);
   if (topStart.line != w.top.line || topStart.column != 1) return "top is not at a line start";
   if (w.cursor.line < w.top.line || w.cursor.line > w.top.line + 23) return "cursor line not shown";
   if (w.cursor.column < w.leftColumn || w.cursor.column > w.leftColumn + 79)

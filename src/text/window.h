@@ -70,7 +70,7 @@ inline char WindowLetter(int n) {
 // Resets window n to an empty, unnamed, unchanged text.
 void InitWindow(Editor& ed, int n);
 // Makes room for n bytes in front of `at` in the current window; false (after
-// error 1) when the text has no room.
+// Error::NotEnoughMemory) when the text has no room.
 bool OpenRoom(Editor& ed, Offset at, Offset n);
 // Removes the n bytes at `at`; the end mark is never removed.
 void DeleteText(Editor& ed, Offset at, Offset n);

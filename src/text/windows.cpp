@@ -1,12 +1,10 @@
-// Choosing the current window: next, previous and window A.
+// A switch changes nothing but currentWindow: the window left keeps its
+// cursor, top, mark and saved positions, and the refresh shows the new one.
 #include "text/windows.h"
 
 #include "core/editor.h"
 
 namespace qz {
-
-// A switch changes nothing but currentWindow: the window left keeps its
-// cursor, top, mark and saved positions, and the refresh shows the new one.
 
 void NextWindow(Editor& ed, KeyCode&) {
   ed.currentWindow =
