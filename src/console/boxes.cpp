@@ -1,6 +1,5 @@
-// The screen toolkit: copies into and out of video memory, saved screen
-// rectangles, frames, cleared areas, and the cursor with its shapes and the
-// attribute cursor.
+// Cells are written straight into the platform's video memory, and the
+// platform is told when the screen has changed.
 #include "console/boxes.h"
 
 #include <cstring>

@@ -1,6 +1,5 @@
-// Key codes from the keyboard: the raw read, the editor's key source with
-// macros, help, the character table, recording and the auto-save wait, and
-// the flush of waiting keys.
+// ReadKeyCode turns the platform's BIOS keys into key codes; GetKey adds what
+// the editor does around each key.
 #include "console/keyboard.h"
 
 #include "console/errors.h"

@@ -1,5 +1,5 @@
-// Row 25 as the editor's voice: messages, yes/no questions, menu lines, the
-// one-line input field, number fields, flag toggles and "press any key".
+// Every prompt writes row 25 whole, and one that moves the cursor gives it
+// back when it ends.
 #include "console/prompts.h"
 
 #include <algorithm>

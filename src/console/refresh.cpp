@@ -1,5 +1,5 @@
-// Drawing the editing screen: the view follows the cursor, the 24 text rows
-// with the block, and the status line.
+// The view moves first; the text rows and the status line are then drawn
+// into video memory.
 #include "console/refresh.h"
 
 #include <algorithm>

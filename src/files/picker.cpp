@@ -1,5 +1,4 @@
-// The file picker: a framed list of the files and directories a pattern
-// matches, walked with the cursor keys.
+// The box is drawn once; each directory walked into is listed in it again.
 #include "files/picker.h"
 
 #include <algorithm>

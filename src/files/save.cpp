@@ -1,5 +1,5 @@
-// Saving a window's text, with the name prompt, the backup and the time of
-// the save.
+// The platform writes the file and its backup in one call; here the name
+// is asked for and the time of the save kept.
 #include "files/save.h"
 
 #include "console/boxes.h"

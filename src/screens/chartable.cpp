@@ -1,5 +1,4 @@
-// The character table: all 256 glyphs in a framed grid, one chosen with the
-// cursor keys and Enter.
+// Character c stands at column 9 + 2 * (c mod 32), row 4 + 2 * (c / 32).
 #include "screens/chartable.h"
 
 #include <string>

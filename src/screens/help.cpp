@@ -1,4 +1,4 @@
-// The three help pages, shown over the whole screen.
+// The pages are drawn over a saved screen, one key for each page.
 #include "screens/help.h"
 
 #include "console/boxes.h"

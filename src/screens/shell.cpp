@@ -1,5 +1,5 @@
-// The DOS command shell: the terminal handed to the command processor and
-// taken back.
+// The editor gives up the terminal for the shell and draws its own screen
+// again afterwards.
 #include "screens/shell.h"
 
 #include <string>
