@@ -1,9 +1,9 @@
-// The screen toolkit: copies into and out of video memory, saved screen
-// rectangles, frames, cleared areas, and the cursor with its shapes and the
-// attribute cursor.
+// Cells are written straight into the platform's video memory, and the
+// platform is told when the screen has changed.
 #include "console/boxes.h"
 
 #include <cstring>
+#include <exception>
 
 #include "console/colours.h"
 #include "core/editor.h"
@@ -151,6 +151,44 @@ void PlaceCursor(Editor& ed, int x, int y) {
   HideAttributeCursor(ed);
   ed.platform.setCursorPosition(x, y);
   if (ed.settings.cursorType == 4) ShowAttributeCursor(ed);
+}
+
+PopUp::PopUp(Editor& ed, PopUpCursor cursor, std::optional<ScreenRect> area)
+    : ed_(ed),
+      cursor_(cursor),
+      area_(area),
+      x_(ed.platform.cursorColumn()),
+      y_(ed.platform.cursorRow()),
+      type_(ReadCursorType(ed)),
+      textAttr_(ed.textAttr),
+      exceptions_(std::uncaught_exceptions()) {
+  // Hidden before the screen is saved, so the saved screen holds no
+  // attribute cursor.
+  if (cursor_ == PopUpCursor::kHidden) SetCursorType(ed, 0);
+  if (!area_) return;
+  under_ = SaveScreenRect(ed, area_->x1, area_->y1, area_->x2, area_->y2);
+  if (under_ == nullptr && cursor_ == PopUpCursor::kHidden) SetCursorType(ed, type_);
+}
+
+PopUp::~PopUp() {
+  if (!shown() || std::uncaught_exceptions() > exceptions_) return;
+  if (area_) RestoreScreenRect(ed_, area_->x1, area_->y1, area_->x2, area_->y2, under_);
+  ed_.textAttr = textAttr_;
+  // The cursor goes back over the restored screen, and to its place before
+  // its type is set again, so an attribute cursor is put back in its own
+  // cell. A hidden cursor left no attribute behind where it stands now; a
+  // cursor a prompt showed is taken off its cell on row 25 first.
+  switch (cursor_) {
+    case PopUpCursor::kHidden:
+      ed_.platform.setCursorPosition(x_, y_);
+      break;
+    case PopUpCursor::kMoved:
+      PlaceCursor(ed_, x_, y_);
+      break;
+    case PopUpCursor::kUntouched:
+      return;
+  }
+  SetCursorType(ed_, type_);
 }
 
 }  // namespace qz

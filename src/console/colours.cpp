@@ -1,5 +1,4 @@
-// The eight colour schemes: normal text, highlight, message line and the
-// attribute cursor.
+// The schemes as a table of four attribute bytes each.
 #include "console/colours.h"
 
 #include "core/editor.h"

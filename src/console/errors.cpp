@@ -1,5 +1,4 @@
-// The numbered errors and warnings, the bell that refuses a key, and the
-// check of the last file or printer result.
+// The message table keyed by Error, and the wait for Esc after a message.
 #include "console/errors.h"
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// Key codes from the keyboard: the raw read, the editor's key source with
-// macros, help, the character table, recording and the auto-save wait, and
-// the flush of waiting keys.
+// ReadKeyCode turns the platform's BIOS keys into key codes; GetKey adds what
+// the editor does around each key.
 #include "console/keyboard.h"
 
 #include "console/errors.h"
@@ -62,26 +61,26 @@ KeyCode ReadKeyCode(Editor& ed) {
 
 KeyCode GetKey(Editor& ed) {
   KeyCode k;
-  // 1. Playback: nothing else happens while a macro plays.
+  // A playing macro gives its keys with no wait, auto-save or click.
   if (MacroPlaying(ed)) {
     k = NextMacroKey(ed);
   } else {
     ed.keyFromMacro = false;
     ed.keyEndedMacro = false;
-    // 2. Wait, with auto-save: the check runs at least once, also when a
+    // Auto-save runs while the wait lasts, and at least once also when a
     // key is already waiting.
     do {
       AutoSaveDueWindows(ed);
     } while (!ed.platform.waitForKey(kWaitSliceMs));
-    // 3. Read; help and the character table are handled here.
+    // Help and the character table are handled here, so they are there in
+    // every prompt and field.
     do {
       k = ReadKeyCode(ed);
       if (k == key::kF1) ShowHelp(ed);
       if (k == key::kAltI) k = ShowCharTable(ed);
     } while (k == key::kF1 || k == key::kAltI);
-    // 4. Key click.
     if (ed.settings.keyClick) ed.platform.tone(440, 2);
-    // 5. Recording.
+    // A recording macro takes every key but the one that ends it.
     if (ed.definingMacro != 0 && k != key::kAltD) {
       uint16_t& length = ed.macros.lengths[ed.definingMacro - 1];
       if (length >= kMacroLength) {
@@ -93,7 +92,7 @@ KeyCode GetKey(Editor& ed) {
       }
     }
   }
-  // 6.
+  // A message shown before this key gives way to the status line again.
   ed.statusLineOn = true;
   return k;
 }

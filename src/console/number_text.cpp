@@ -1,5 +1,3 @@
-// The number formatter of the status line, the replace count and the
-// numbered messages.
 #include "console/number_text.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Row 25 as the editor's voice: messages, yes/no questions, menu lines, the
-// one-line input field, number fields, flag toggles and "press any key".
+// Every prompt writes row 25 whole, and one that moves the cursor gives it
+// back when it ends.
 #include "console/prompts.h"
 
 #include <algorithm>
@@ -9,30 +9,12 @@
 #include "console/colours.h"
 #include "console/errors.h"
 #include "console/keyboard.h"
+#include "console/line_field.h"
 #include "core/editor.h"
 
 namespace qz {
 
 namespace {
-
-struct SavedCursor {
-  int x, y;
-  uint8_t type;
-};
-
-SavedCursor RememberCursor(Editor& ed) {
-  return {ed.platform.cursorColumn(), ed.platform.cursorRow(), ReadCursorType(ed)};
-}
-
-void RestoreCursor(Editor& ed, const SavedCursor& c) {
-  PlaceCursor(ed, c.x, c.y);
-  SetCursorType(ed, c.type);
-}
-
-bool IsMark(const std::string& s, size_t i) {
-  return i + 1 < s.size() && static_cast<Byte>(s[i]) == kLineBreakMark[0] &&
-         static_cast<Byte>(s[i + 1]) == kLineBreakMark[1];
-}
 
 std::string Replace(const std::string& s, const std::string& from, const std::string& to) {
   std::string out;
@@ -73,7 +55,7 @@ void ShowMessage(Editor& ed, const std::string& text) {
 }
 
 bool AskYesNo(Editor& ed, const std::string& question) {
-  SavedCursor saved = RememberCursor(ed);
+  PopUp prompt(ed, PopUpCursor::kMoved);
   ShowMessage(ed, question + " (Y/N) ");
   PlaceCursor(ed, static_cast<int>(question.size()) + 8, 25);
   SetCursorType(ed, ed.settings.cursorType);
@@ -82,7 +64,6 @@ bool AskYesNo(Editor& ed, const std::string& question) {
     k = GetKey(ed);
   } while (k != 'Y' && k != 'y' && k != 'N' && k != 'n' && k != key::kEsc);
   ed.escPressed = k == key::kEsc;
-  RestoreCursor(ed, saved);
   return k == 'Y' || k == 'y';
 }
 
@@ -105,103 +86,31 @@ char AskOption(Editor& ed, const std::string& menu) {
 
 void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxLength,
               bool upperCase, bool noControl) {
-  const size_t max = static_cast<size_t>(maxLength);
-  // 1.
-  text = Replace(text, kCrLf, kMark);
-  // 2.
-  SavedCursor savedCursor = RememberCursor(ed);
+  PopUp field(ed, PopUpCursor::kMoved);
   SetCursorType(ed, ed.settings.cursorType);
-  // 3. Indexes here count from 0: pos 0 is before the first character.
-  const std::string saved = text;
-  size_t first = 0;
+  LineField line(Replace(text, kCrLf, kMark), static_cast<size_t>(maxLength), upperCase, noControl);
+  // The field shows `width` characters from `first`, scrolled so that the
+  // cursor never passes column 80.
   const size_t width = prompt.size() < 79 ? 79 - prompt.size() : 1;
-  size_t pos = 0;
+  size_t first = 0;
   auto show = [&] {
-    WriteMessageLine(ed, prompt + text.substr(first, width));
-    PlaceCursor(ed, static_cast<int>(prompt.size() + pos - first + 1), 25);
+    if (line.cursor() > first + width)
+      first = line.cursor() - width;
+    else if (line.cursor() < first)
+      first = line.cursor();
+    WriteMessageLine(ed, prompt + line.text().substr(first, width));
+    PlaceCursor(ed, static_cast<int>(prompt.size() + line.cursor() - first + 1), kScreenRows);
   };
-  // 4.
   show();
-  // 5. Typing replaces a proposed text; editing keys keep it for correction.
-  KeyCode k = GetKey(ed);
-  if (k < 256 || k == key::kCtrlEnter || k == key::kPaste) text.clear();
-  pos = 0;
-  for (;;) {
-    // 6.
-    if (k >= 32 && k <= 126) {
-      if (text.size() < max) {
-        char c = static_cast<char>(k);
-        if (upperCase && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-        text.insert(pos++, 1, c);
-      } else {
-        Beep(ed);
-      }
-    } else if (k == key::kPaste) {
-      // A paste is typed into the field, its line ends left out.
-      for (char c : ed.platform.takePaste()) {
-        unsigned char b = static_cast<unsigned char>(c);
-        if (b == '\r' || b == '\n' || (noControl && (b < 32 || b > 126))) continue;
-        if (text.size() >= max) {
-          Beep(ed);
-          break;
-        }
-        if (upperCase && c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-        text.insert(pos++, 1, c);
-      }
-    } else if ((k >= 1 && k <= 31) || (k >= 127 && k <= 255)) {
-      if (!noControl && text.size() < max)
-        text.insert(pos++, 1, static_cast<char>(k));
-      else
-        Beep(ed);
-    } else if (k == key::kCtrlEnter) {
-      if (!noControl && text.size() + 1 < max) {
-        text.insert(pos, kMark);
-        pos += 2;
-      } else {
-        Beep(ed);
-      }
-    } else if (k == key::kBackspace) {
-      if (pos == 0) {
-        Beep(ed);
-      } else if (pos >= 2 && IsMark(text, pos - 2)) {
-        text.erase(pos - 2, 2);
-        pos -= 2;
-      } else {
-        text.erase(--pos, 1);
-      }
-    } else if (k == key::kDel) {
-      if (IsMark(text, pos))
-        text.erase(pos, 2);
-      else if (pos < text.size())
-        text.erase(pos, 1);
-    } else if (k == key::kLeft) {
-      if (pos > 0) pos -= (pos >= 2 && IsMark(text, pos - 2)) ? 2 : 1;
-    } else if (k == key::kRight) {
-      if (pos < text.size()) pos += IsMark(text, pos) ? 2 : 1;
-    } else if (k == key::kHome) {
-      pos = 0;
-    } else if (k == key::kEnd) {
-      pos = text.size();
-    } else if (k == key::kEsc) {
-      text = saved;
-      if (pos > text.size()) pos = text.size();
-    }
-    // 7. The cursor never passes column 80.
-    if (pos > first + width)
-      first = pos - width;
-    else if (pos < first)
-      first = pos;
-    show();
-    // 8.
-    if (k == key::kEnter || k == key::kEsc) break;
+  KeyCode k;
+  do {
     k = GetKey(ed);
-  }
-  // 9.
-  text = Replace(text, kMark, kCrLf);
+    if (!line.Apply(k, k == key::kPaste ? ed.platform.takePaste() : std::string())) Beep(ed);
+    show();
+  } while (k != key::kEnter && k != key::kEsc);
+  text = Replace(line.text(), kMark, kCrLf);
   ed.escPressed = k == key::kEsc;
-  // 10.
   WriteMessageLine(ed, "");
-  RestoreCursor(ed, savedCursor);
 }
 
 bool ParseNumber(const std::string& text, uint16_t& value) {

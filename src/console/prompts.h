@@ -10,9 +10,6 @@ namespace qz {
 
 struct Editor;
 
-// Inside an input field a CR LF pair shows and edits as these two glyphs.
-constexpr Byte kLineBreakMark[2] = {0x11, 0xD9};
-
 // The text cut or padded to 80 characters on row 25 in the message colour;
 // the cursor and statusLineOn are left alone.
 void WriteMessageLine(Editor& ed, const std::string& text);
@@ -23,7 +20,8 @@ void ShowMessage(Editor& ed, const std::string& text);
 bool AskYesNo(Editor& ed, const std::string& question);
 // The chosen capital letter of the menu, or 0 on Esc (escPressed).
 char AskOption(Editor& ed, const std::string& menu);
-// Edits text in place; Esc gives the text back as it was passed in.
+// Edits text in place; Esc gives the text back as it was passed in. A CR
+// LF pair shows and edits as the line-break mark (console/line_field.h).
 void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxLength,
               bool upperCase, bool noControl);
 // Asks until the entry is a number within the bounds, or Esc on the first try.

@@ -1,5 +1,5 @@
-// Drawing the editing screen: the view follows the cursor, the 24 text rows
-// with the block, and the status line.
+// The view moves first; the text rows and the status line are then drawn
+// into video memory.
 #include "console/refresh.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "console/number_text.h"
 #include "console/prompts.h"
 #include "core/editor.h"
+#include "edit/blocks.h"
 #include "text/position.h"
 
 namespace qz {
@@ -33,14 +34,12 @@ static_assert(sizeof kStatusTemplate == kWidth + 1);
 void ReanchorTop(EditWindow& w) {
   const int start = w.top.offset - w.top.column + 1;
   if (start >= 1 && start <= w.textEnd) {
-    const Byte* text = w.text;
-    bool lineStart = start == 1 || text[start - 2] == kCR ||
-                     (start >= 3 && text[start - 2] == kLF && text[start - 3] == kCR);
-    // The LF of a pair belongs to the next line, so a start after a CR is
-    // no line start when an LF follows that CR.
-    if (lineStart && start >= 2 && text[start - 2] == kCR && text[start - 1] == kLF)
-      lineStart = false;
-    if (lineStart && 1 + std::count(text, text + start - 1, kCR) == w.top.line) return;
+    const Offset at = static_cast<Offset>(start);
+    // A line starts after a CR LF pair, or after a CR alone: the LF of a
+    // pair belongs to the next line, so a start between the two is none.
+    const bool lineStart =
+        at == 1 || w.PairBefore(at) || (w.at(at - 1) == kCR && !w.PairAt(at - 1));
+    if (lineStart && 1 + std::count(w.text, w.text + start - 1, kCR) == w.top.line) return;
   }
   const uint16_t line = std::max<uint16_t>(1, std::min(w.top.line, w.cursor.line));
   w.top = w.cursor;
@@ -85,11 +84,7 @@ void FollowHorizontally(EditWindow& w) {
 }
 
 void DrawTextRows(Editor& ed, const EditWindow& w) {
-  Offset lo = 0, hi = 0;
-  if (w.blockMark != 0) {
-    lo = std::min(w.blockMark, w.cursor.offset);
-    hi = std::max(w.blockMark, w.cursor.offset);
-  }
+  const BlockRange block = w.blockMark != 0 ? BlockOf(w) : BlockRange{0, 0};
   const Byte normal = SchemeAttr(ed, kNormalText);
   const Byte highlight = SchemeAttr(ed, kHighlight);
   const bool showDots = ed.settings.showDots;
@@ -97,9 +92,9 @@ void DrawTextRows(Editor& ed, const EditWindow& w) {
 
   Offset i = static_cast<Offset>(w.top.offset - w.top.column + 1);
   for (int r = 1; r <= kTextRows; ++r) {
-    // 1. The part of the line left of the view.
+    // The part of the line left of the view.
     for (int skip = 1; skip < w.leftColumn && !atLineEnd(i); ++skip) ++i;
-    // 2. and 3. Blanks past the line end stand for the line end itself, so
+    // Blanks past the line end stand for the line end itself, so
     // a block running on over it is highlighted to the right edge.
     std::array<Byte, kWidth * 2> cells;
     for (int c = 0; c < kWidth; ++c) {
@@ -111,11 +106,12 @@ void DrawTextRows(Editor& ed, const EditWindow& w) {
         ++i;
       }
       cells[static_cast<size_t>(c * 2)] = ch;
-      cells[static_cast<size_t>(c * 2 + 1)] = (lo <= stands && stands < hi) ? highlight : normal;
+      cells[static_cast<size_t>(c * 2 + 1)] =
+          (block.lo <= stands && stands < block.hi) ? highlight : normal;
     }
-    // 4.
     ToScreen(ed, cells.data(), CellOffset(1, r), kWidth * 2);
-    // 5. Only a CR ends a screen line; the LF after it is never shown.
+    // On to the next line: only a CR ends a screen line, and the LF after
+    // it is never shown.
     if (i < w.textEnd) ++i;
     while (i < w.textEnd && w.at(static_cast<Offset>(i - 1)) != kCR) ++i;
     if (i < w.textEnd && w.at(i) == kLF) ++i;
@@ -151,14 +147,13 @@ void DrawStatusLine(Editor& ed, const EditWindow& w) {
 void RefreshScreen(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
   ReanchorTop(w);
-  // 1. and 2.
+  // The view follows the cursor before anything is drawn.
   FollowVertically(w);
   FollowHorizontally(w);
-  // 3. and 4.
   DrawTextRows(ed, w);
-  // 5.
+  // A message on row 25 holds the status line back until the next key.
   if (ed.statusLineOn) DrawStatusLine(ed, w);
-  // 6. The attribute cursor must put back the freshly drawn attribute.
+  // The attribute cursor must put back the freshly drawn attribute.
   const int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
   if (x >= 1 && x <= kScreenColumns && y >= 1 && y <= kScreenRows)
     ed.attrUnderCursor = ed.platform.videoMemory()[CellOffset(x, y) + 1];

@@ -1,7 +1,8 @@
-// The file picker: a framed list of the files and directories a pattern
-// matches, walked with the cursor keys.
+// The box is drawn once; each directory walked into is listed in it again.
 #include "files/picker.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "console/boxes.h"
@@ -24,14 +25,9 @@ constexpr size_t kMaxEntries = 100;
 constexpr size_t kMaxFileEntries = 98;
 constexpr Byte kDirectoryMark = 0xAF;  // »
 
-struct Entry {
-  std::string name;  // the whole name, as the directory holds it
-  bool directory;
-};
-
 // The files matching the name part, then every directory but ".".
-std::vector<Entry> BuildList(Editor& ed, const std::string& namePart) {
-  std::vector<Entry> list;
+std::vector<PickerEntry> BuildList(Editor& ed, const std::string& namePart) {
+  std::vector<PickerEntry> list;
   DirEntry e;
   for (bool more = ed.platform.findFirst(namePart, kSearchFiles, e);
        more && list.size() < kMaxFileEntries; more = ed.platform.findNext(e))
@@ -45,13 +41,13 @@ std::vector<Entry> BuildList(Editor& ed, const std::string& namePart) {
 
 // The entry as the list shows it, "»" before a directory's name. Names are
 // UTF-8 on this system; the box shows their glyphs.
-std::string Shown(const Entry& entry) {
+std::string Shown(const PickerEntry& entry) {
   std::string text = Utf8ToCp437(entry.name);
   if (entry.directory) text.insert(text.begin(), static_cast<char>(kDirectoryMark));
   return text;
 }
 
-void DrawRows(Editor& ed, const std::vector<Entry>& list, size_t first, size_t selected) {
+void DrawRows(Editor& ed, const std::vector<PickerEntry>& list, size_t first, size_t selected) {
   for (int r = 0; r < kListRows; ++r) {
     size_t index = first + static_cast<size_t>(r);
     std::string text(kListColumns, ' ');
@@ -75,109 +71,121 @@ Byte Upper(Byte c) {
   return c >= 'a' && c <= 'z' ? static_cast<Byte>(c - 32) : c;
 }
 
-}  // namespace
-
-std::string FilePicker(Editor& ed, const std::string& pattern) {
-  Platform& p = ed.platform;
-  // 1. The directory part becomes current for the time of the picker.
-  const std::string startDirectory = p.currentDirectory();
+// Makes the pattern's directory current and gives its name part.
+std::string EnterDirectoryOf(Editor& ed, const std::string& pattern) {
   std::string full = ExpandPath(ed, pattern);
   if (full.empty()) full = pattern;
-  size_t slash = full.rfind('/');
-  std::string namePart = slash == std::string::npos ? full : full.substr(slash + 1);
-  if (slash != std::string::npos) {
-    p.changeDirectory(slash == 0 ? "/" : full.substr(0, slash));
+  const size_t slash = full.rfind('/');
+  if (slash == std::string::npos) return full;
+  ed.platform.changeDirectory(slash == 0 ? "/" : full.substr(0, slash));
+  CheckIo(ed);
+  return full.substr(slash + 1);
+}
+
+// Walks the list until Enter on an entry (true) or Esc (false).
+bool Walk(Editor& ed, const std::vector<PickerEntry>& list, size_t& selected) {
+  selected = 1;
+  size_t first = 1;
+  for (;;) {
+    if (first > selected) first = selected;
+    if (selected - first > kListRows - 1) first = selected - (kListRows - 1);
+    DrawRows(ed, list, first, selected);
+    const KeyCode k = ReadKeyCode(ed);
+    if (std::optional<size_t> moved = MoveSelection(k, selected, list)) {
+      selected = *moved;
+    } else if (k == key::kEnter) {
+      // An empty list has nothing to choose.
+      if (!list.empty()) return true;
+    } else if (k == key::kEsc) {
+      return false;
+    } else {
+      Beep(ed);
+    }
+  }
+}
+
+// Lists the name part's matches until Enter on a file gives its full path;
+// Enter on a directory goes into it and lists it with the same name part.
+// Nothing after Esc.
+std::optional<std::string> Choose(Editor& ed, const std::string& namePart) {
+  Platform& p = ed.platform;
+  for (;;) {
+    ShowMessage(ed, "Searching ...");
+    const std::vector<PickerEntry> list = BuildList(ed, namePart);
+    ShowMessage(
+        ed, "Select file from list with \x18,\x19,PgUp PgDn or press first letter. Enter to load");
+    size_t selected = 1;
+    if (!Walk(ed, list, selected)) {
+      ed.escPressed = true;
+      return std::nullopt;
+    }
+    const PickerEntry& chosen = list[selected - 1];
+    if (!chosen.directory) {
+      std::string path = p.currentDirectory();
+      if (path.empty() || path.back() != '/') path += '/';
+      return path + chosen.name;
+    }
+    p.changeDirectory(chosen.name);
     CheckIo(ed);
   }
-  // 2.
-  const int cursorX = p.cursorColumn(), cursorY = p.cursorRow();
-  const uint8_t cursorType = ReadCursorType(ed);
-  const Byte textAttr = ed.textAttr;
-  SetCursorType(ed, 0);
-  Byte* under = SaveScreenRect(ed, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
-  if (under == nullptr) {
-    // No memory for what lies under the box: the picker is not shown.
-    SetCursorType(ed, cursorType);
+}
+
+// The picker's box over the screen while the list is walked. Without the
+// memory for what lies under the box it is not shown, as after Esc.
+std::optional<std::string> ShowPicker(Editor& ed, const std::string& namePart) {
+  PopUp box(ed, PopUpCursor::kHidden, ScreenRect{kBoxLeft, kBoxTop, kBoxRight, kBoxBottom});
+  if (!box.shown()) {
     Beep(ed);
     ed.escPressed = true;
-    p.changeDirectory(startDirectory);
-    p.takeIoResult();
-    return pattern;
+    return std::nullopt;
   }
   ed.textAttr = SchemeAttr(ed, kNormalText);
   DrawFrame(ed, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kFrameChars);
   ClearArea(ed, kBoxLeft + 1, kBoxTop + 1, kBoxRight - 1, kBoxBottom - 1);
-  KeyCode k;
-  std::vector<Entry> list;
-  size_t selected = 1;
-  for (;;) {
-    // 3.
-    ShowMessage(ed, "Searching ...");
-    list = BuildList(ed, namePart);
-    selected = 1;
-    size_t first = 1;
-    ShowMessage(
-        ed, "Select file from list with \x18,\x19,PgUp PgDn or press first letter. Enter to load");
-    // 4.
-    const size_t count = list.size();
-    for (;;) {
-      if (first > selected) first = selected;
-      if (selected - first > kListRows - 1) first = selected - (kListRows - 1);
-      DrawRows(ed, list, first, selected);
-      k = ReadKeyCode(ed);
-      if (k == key::kUp) {
-        if (selected > 1) --selected;
-      } else if (k == key::kDown) {
-        if (selected < count) ++selected;
-      } else if (k == key::kPgUp) {
-        selected = selected <= 19 ? 1 : selected - 19;
-      } else if (k == key::kPgDn) {
-        if (count > 0) selected = selected + 19 < count ? selected + 19 : count;
-      } else if (k == key::kCtrlPgUp) {
-        selected = 1;
-      } else if (k == key::kCtrlPgDn) {
-        if (count > 0) selected = count;
-      } else if (k >= 0x20 && k <= 0x7F) {
-        // Forward only, no wrap-around; case does not count.
-        for (size_t i = selected + 1; i <= count; ++i) {
-          const std::string& name = list[i - 1].name;
-          if (!name.empty() && Upper(static_cast<Byte>(name[0])) == Upper(static_cast<Byte>(k))) {
-            selected = i;
-            break;
-          }
-        }
-      } else if (k == key::kEnter) {
-        // An empty list has nothing to choose.
-        if (count > 0) break;
-      } else if (k == key::kEsc) {
-        ed.escPressed = true;
-        break;
-      } else {
-        Beep(ed);
-      }
-    }
-    // 5. Into the chosen directory, with the same name part.
-    if (k != key::kEnter || !list[selected - 1].directory) break;
-    p.changeDirectory(list[selected - 1].name);
-    CheckIo(ed);
-  }
-  // 6.
+  std::optional<std::string> chosen = Choose(ed, namePart);
   ShowMessage(ed, "");
-  RestoreScreenRect(ed, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, under);
-  ed.textAttr = textAttr;
-  p.setCursorPosition(cursorX, cursorY);
-  SetCursorType(ed, cursorType);
-  // 7.
-  std::string result = pattern;
-  if (k == key::kEnter) {
-    result = p.currentDirectory();
-    if (result.empty() || result.back() != '/') result += '/';
-    result += list[selected - 1].name;
+  return chosen;
+}
+
+}  // namespace
+
+std::optional<size_t> MoveSelection(KeyCode key, size_t selected,
+                                    const std::vector<PickerEntry>& list) {
+  constexpr size_t kPage = kListRows - 1;
+  const size_t count = list.size();
+  switch (key) {
+    case key::kUp:
+      return selected > 1 ? selected - 1 : selected;
+    case key::kDown:
+      return selected < count ? selected + 1 : selected;
+    case key::kPgUp:
+      return selected <= kPage ? 1 : selected - kPage;
+    case key::kPgDn:
+      return count == 0 ? selected : std::min(selected + kPage, count);
+    case key::kCtrlPgUp:
+      return 1;
+    case key::kCtrlPgDn:
+      return count == 0 ? selected : count;
+    default:
+      break;
   }
-  // 8. The directory walked into does not stay current.
+  if (key < 0x20 || key > 0x7F) return std::nullopt;
+  for (size_t i = selected + 1; i <= count; ++i) {
+    const std::string& name = list[i - 1].name;
+    if (!name.empty() && Upper(static_cast<Byte>(name[0])) == Upper(static_cast<Byte>(key)))
+      return i;
+  }
+  return selected;
+}
+
+std::string FilePicker(Editor& ed, const std::string& pattern) {
+  Platform& p = ed.platform;
+  const std::string startDirectory = p.currentDirectory();
+  // The pattern's directory is current for the time of the picker only.
+  const std::optional<std::string> chosen = ShowPicker(ed, EnterDirectoryOf(ed, pattern));
   p.changeDirectory(startDirectory);
   p.takeIoResult();
-  return result;
+  return chosen.value_or(pattern);
 }
 
 }  // namespace qz

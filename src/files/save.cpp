@@ -1,5 +1,5 @@
-// Saving a window's text, with the name prompt, the backup and the time of
-// the save.
+// The platform writes the file and its backup in one call; here the name
+// is asked for and the time of the save kept.
 #include "files/save.h"
 
 #include "console/boxes.h"
@@ -14,12 +14,13 @@ namespace qz {
 void SaveWindow(Editor& ed, int n) {
   EditWindow& w = Window(ed, n);
   Platform& p = ed.platform;
-  // 1.
-  Byte* row25 = SaveScreenRect(ed, 1, kScreenRows, kScreenColumns, kScreenRows);
-  // 2.
+  // The name prompt and the message take row 25 and give it back. Without
+  // the memory to save the row the file is still saved; only the row stays
+  // as they leave it.
+  PopUp row25(ed, PopUpCursor::kUntouched, ScreenRect{1, kScreenRows, kScreenColumns, kScreenRows});
   ed.escPressed = false;
-  // 3. The field edits a copy, so the window never carries a half-typed
-  // name while the prompt waits.
+  // The field edits a copy, so the window never carries a half-typed name
+  // while the prompt waits.
   if (w.fileName.empty()) {
     std::string name;
     EditLine(ed, name, "Saving file. Filename: ", static_cast<int>(kMaxPathLength), false, true);
@@ -37,27 +38,20 @@ void SaveWindow(Editor& ed, int n) {
       }
     }
   }
-  // 4.
-  if (ed.escPressed) {
-    RestoreScreenRect(ed, 1, 25, 80, 25, row25);
-    return;
-  }
-  // 5.
+  if (ed.escPressed) return;
   ShowMessage(ed, "Saving file " + w.fileName);
-  // 6, 7. The backup and the write are one step of the platform, which
-  // never leaves the file half-written: on any failure it is as it was.
-  // It makes the backup only of a file that exists, beside the file a link
+  // The platform makes the backup and writes the file in one call, which
+  // never leaves the file half-written: on any failure it is as it was. It
+  // makes the backup only of a file that exists, beside the file a link
   // names.
   std::string target = p.resolveLinks(w.fileName);
   std::string backup = ed.settings.makeBackup ? BackupName(target) : std::string();
   p.saveFile(target, w.text, w.textEnd, backup);
   CheckIo(ed);
   if (ed.lastIoResult == 0) w.changed = false;
-  // 8. Also after a failure, so auto-save retries only an interval later.
+  // Also after a failure, so auto-save retries only an interval later.
   w.savedAt = p.timeOfDay();
   ed.statusLineOn = true;
-  // 9.
-  RestoreScreenRect(ed, 1, 25, 80, 25, row25);
 }
 
 }  // namespace qz

@@ -1,5 +1,4 @@
-// The character table: all 256 glyphs in a framed grid, one chosen with the
-// cursor keys and Enter.
+// Character c stands at column 9 + 2 * (c mod 32), row 4 + 2 * (c / 32).
 #include "screens/chartable.h"
 
 #include <string>
@@ -67,24 +66,17 @@ bool Step(KeyCode key, int& step) {
 }  // namespace
 
 KeyCode ShowCharTable(Editor& ed) {
-  // 1.
-  int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
-  uint8_t cursorType = ReadCursorType(ed);
-  Byte textAttr = ed.textAttr;
-  ed.textAttr = SchemeAttr(ed, kNormalText);
-  // 2. Without the memory for what the box covers there is no box.
-  Byte* saved = SaveScreenRect(ed, kLeft, kTop, kRight, kBottom);
-  if (saved == nullptr) {
-    ed.textAttr = textAttr;
+  // Without the memory for what the box covers there is no box.
+  PopUp box(ed, PopUpCursor::kHidden, ScreenRect{kLeft, kTop, kRight, kBottom});
+  if (!box.shown()) {
     Beep(ed);
     return key::kAltI;
   }
-  SetCursorType(ed, 0);
+  ed.textAttr = SchemeAttr(ed, kNormalText);
   DrawFrame(ed, kLeft, kTop, kRight, kBottom, kFrameChars);
   ClearArea(ed, kLeft + 1, kTop + 1, kRight - 1, kBottom - 1);
-  // 3.
   for (int c = 0; c < 256; ++c) SetCellAttr(ed, static_cast<Byte>(c), ed.textAttr);
-  // 4. A byte, so that every move wraps modulo 256.
+  // A byte, so that every move wraps modulo 256.
   Byte selection = 0;
   KeyCode key;
   do {
@@ -98,13 +90,7 @@ KeyCode ShowCharTable(Editor& ed) {
     else if (key != key::kEnter && key != key::kEsc)
       Beep(ed);
   } while (key != key::kEnter && key != key::kEsc);
-  // 5. The cursor goes back before its type is set again, so an attribute
-  // cursor is put back in its own cell.
-  RestoreScreenRect(ed, kLeft, kTop, kRight, kBottom, saved);
-  ed.textAttr = textAttr;
-  ed.platform.setCursorPosition(x, y);
-  SetCursorType(ed, cursorType);
-  // 6.
+  // Alt+I again after Esc, so that the key source reads the next key.
   return key == key::kEsc ? key::kAltI : selection;
 }
 

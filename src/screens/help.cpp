@@ -1,4 +1,4 @@
-// The three help pages, shown over the whole screen.
+// The pages are drawn over a saved screen, one key for each page.
 #include "screens/help.h"
 
 #include "console/boxes.h"
@@ -10,22 +10,15 @@
 namespace qz {
 
 void ShowHelp(Editor& ed) {
-  // 1. The cursor is hidden before the screen is saved, so the saved screen
-  // holds no attribute cursor.
-  int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
-  uint8_t cursorType = ReadCursorType(ed);
-  SetCursorType(ed, 0);
-  // 2.
-  Byte* saved = SaveScreenRect(ed, 1, 1, 80, 25);
-  if (saved == nullptr) {
-    SetCursorType(ed, cursorType);
+  PopUp screen(ed, PopUpCursor::kHidden, ScreenRect{1, 1, kScreenColumns, kScreenRows});
+  if (!screen.shown()) {
     Beep(ed);
     return;
   }
   // The help is looked at in the middle of a question or a field, whose
   // caller still reads escPressed afterwards.
-  bool escPressed = ed.escPressed;
-  // 3 to 5. Esc on any page closes the help at once.
+  const bool escPressed = ed.escPressed;
+  // Esc on any page closes the help at once.
   for (int page = 1; page <= kHelpPages; ++page) {
     ClearArea(ed, 1, 1, kScreenColumns, kScreenRows - 1);
     for (const std::string& line : HelpPage(page)) WriteText(ed, line + "\r\n");
@@ -33,11 +26,6 @@ void ShowHelp(Editor& ed) {
     if (ed.escPressed) break;
   }
   ed.escPressed = escPressed;
-  // 6. The cursor goes back before its type is set again, so an attribute
-  // cursor is put back in its own cell.
-  RestoreScreenRect(ed, 1, 1, 80, 25, saved);
-  ed.platform.setCursorPosition(x, y);
-  SetCursorType(ed, cursorType);
 }
 
 }  // namespace qz

@@ -1,4 +1,3 @@
-// The texts of the three help pages.
 #include "screens/help_pages.h"
 
 #include <span>

@@ -1,5 +1,5 @@
-// The DOS command shell: the terminal handed to the command processor and
-// taken back.
+// The editor gives up the terminal for the shell and draws its own screen
+// again afterwards.
 #include "screens/shell.h"
 
 #include <string>
@@ -16,21 +16,19 @@ void DosShell(Editor& ed, KeyCode&) {
   // The user's own screen comes back first, so that the cleared screen and
   // the notice below appear there.
   p.releaseConsole();
-  // 1.
+  // The shell gets the colours and the cursor the editor started with.
   ed.textAttr = ed.startTextAttr;
   SetCursorType(ed, ed.startCursorType);
-  // 2.
   ClearScreen(ed);
-  // 3. The command processor's output starts on row 2.
+  // The command processor's output starts on row 2.
   p.writeConsoleText("Type EXIT to return to QZ ...\r\n");
-  // 4 to 6. The platform keeps the editor's own signal handling out of the
+  // The platform keeps the editor's own signal handling out of the
   // shell's way while it runs. Without a name there is nothing to run.
   std::string program = p.environment("COMSPEC");
   ed.lastExecResult = program.empty() ? dos::kFileNotFound : p.execute(program);
   p.reclaimConsole();
-  // 7.
   if (ed.lastExecResult != 0) ReportError(ed, Error::ExecFailed);
-  // 8. The next refresh draws the whole editor screen again.
+  // The next refresh draws the whole editor screen again.
   ed.textAttr = SchemeAttr(ed, kNormalText);
   SetCursorType(ed, ed.settings.cursorType);
 }

@@ -1,5 +1,5 @@
-// The screen toolkit: saved rectangles, frames, the cursor types and the
-// attribute cursor.
+// The screen toolkit: saved rectangles, frames, the cursor types, the
+// attribute cursor, and the pop-up that gives back what it covered.
 #include <gtest/gtest.h>
 
 #include "console/boxes.h"
@@ -130,6 +130,68 @@ TEST_F(BoxesTest, AttributeCursorNeverLeavesAColouredCellBehind) {
   SetCursorType(s.ed, 4);
   EXPECT_EQ(s.platform.attrAt(11, 5), 0x5F);
   EXPECT_EQ(s.platform.attrAt(10, 5), a);
+}
+
+// The attribute cursor (scheme 3: 5Fh) at (10, 5), which a pop-up must put
+// back in its own cell and nowhere else.
+class PopUpTest : public BoxesTest {
+ protected:
+  void SetUp() override {
+    BoxesTest::SetUp();
+    s.ed.settings.cursorType = 4;
+    s.ed.settings.colourScheme = 3;
+    PlaceCursor(s.ed, 10, 5);
+    SetCursorType(s.ed, 4);
+    s.ed.textAttr = 0x1E;
+  }
+  void ExpectAsBefore(const std::vector<Byte>& before) {
+    EXPECT_TRUE(Video() == before);
+    EXPECT_EQ(s.platform.cursorColumn(), 10);
+    EXPECT_EQ(s.platform.cursorRow(), 5);
+    EXPECT_EQ(ReadCursorType(s.ed), 4);
+    EXPECT_EQ(s.ed.textAttr, 0x1E);
+  }
+};
+
+TEST_F(PopUpTest, ABoxGivesBackTheScreenTheCursorAndTheAttribute) {
+  const auto before = Video();
+  const size_t freeBefore = s.platform.largestFreeBlock();
+  {
+    PopUp box(s.ed, PopUpCursor::kHidden, ScreenRect{7, 2, 74, 21});
+    ASSERT_TRUE(box.shown());
+    EXPECT_EQ(ReadCursorType(s.ed), 0);
+    s.ed.textAttr = 0x70;
+    ClearArea(s.ed, 7, 2, 74, 21);  // and the hidden cursor goes to (1, 1)
+  }
+  ExpectAsBefore(before);
+  EXPECT_EQ(s.platform.largestFreeBlock(), freeBefore);
+}
+
+TEST_F(PopUpTest, APromptTakesItsCursorOffRow25) {
+  const auto before = Video();
+  {
+    PopUp prompt(s.ed, PopUpCursor::kMoved);
+    PlaceCursor(s.ed, 30, 25);
+    EXPECT_EQ(s.platform.attrAt(30, 25), 0x5F);
+  }
+  ExpectAsBefore(before);
+}
+
+TEST(PopUpBudgetTest, WithoutMemoryForTheRectangleNothingIsShownOrChanged) {
+  Scenario s(212986 + 3000);
+  s.Start();
+  s.ed.settings.cursorType = 4;
+  PlaceCursor(s.ed, 10, 5);
+  SetCursorType(s.ed, 4);
+  const std::vector<Byte> before(s.platform.videoMemory(), s.platform.videoMemory() + kVideoBytes);
+  {
+    PopUp screen(s.ed, PopUpCursor::kHidden, ScreenRect{1, 1, 80, 25});
+    EXPECT_FALSE(screen.shown());
+    EXPECT_EQ(ReadCursorType(s.ed), 4);
+  }
+  EXPECT_TRUE(std::vector<Byte>(s.platform.videoMemory(), s.platform.videoMemory() + kVideoBytes) ==
+              before);
+  EXPECT_EQ(ReadCursorType(s.ed), 4);
 }
 
 }  // namespace
