@@ -73,7 +73,7 @@ std::string ErrorMessage(const Editor& ed, Error error) {
 }
 
 void ReportError(Editor& ed, Error error) {
-  if (ed.settings.bell) ed.platform.tone(880, 100);
+  if (ed.settings.bell) ed.platform.tone(kErrorTone.hertz, kErrorTone.milliseconds);
   WriteMessageLine(ed, ErrorMessage(ed, error).substr(0, 80) + " (press Esc)");
   // The wait reads the keyboard itself: no macro answers it, nothing is
   // recorded, no help opens.
@@ -88,7 +88,7 @@ void ReportError(Editor& ed, Error error) {
 }
 
 void Beep(Editor& ed) {
-  if (ed.settings.bell) ed.platform.tone(110, 100);
+  if (ed.settings.bell) ed.platform.tone(kRefuseTone.hertz, kRefuseTone.milliseconds);
 }
 
 void CheckIo(Editor& ed) {

@@ -79,7 +79,7 @@ KeyCode GetKey(Editor& ed) {
       if (k == key::kF1) ShowHelp(ed);
       if (k == key::kAltI) k = ShowCharTable(ed);
     } while (k == key::kF1 || k == key::kAltI);
-    if (ed.settings.keyClick) ed.platform.tone(440, 2);
+    if (ed.settings.keyClick) ed.platform.tone(kClickTone.hertz, kClickTone.milliseconds);
     // A recording macro takes every key but the one that ends it.
     if (ed.definingMacro != 0 && k != key::kAltD) {
       uint16_t& length = ed.macros.lengths[ed.definingMacro - 1];

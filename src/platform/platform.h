@@ -25,6 +25,17 @@ struct BiosKey {
 // keys around it; Platform::takePaste gives its text.
 constexpr BiosKey kPasteKey{0x00, 0xFF};
 
+struct Tone {
+  uint16_t hertz;
+  uint16_t milliseconds;
+  bool operator==(const Tone&) const = default;
+};
+
+// The editor's three sounds.
+constexpr Tone kErrorTone{880, 100};   // an error report
+constexpr Tone kRefuseTone{110, 100};  // a refused key
+constexpr Tone kClickTone{440, 2};     // the key click
+
 struct TimeOfDay {
   uint16_t hour = 0;
   uint16_t minute = 0;

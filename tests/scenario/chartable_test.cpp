@@ -121,7 +121,7 @@ TEST(CharTableTest, OtherKeysBeepAndLeaveTheSelection) {
   s.platform.clearTones();
   s.Keys({"Alt+I", "Right", "a", "F5", "Home", "Enter"});
   EXPECT_EQ(GetKey(s.ed), 1);
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{110, 100}, {110, 100}, {110, 100}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone, kRefuseTone, kRefuseTone}));
 }
 
 TEST(CharTableTest, TheChosenCharacterIsRecordedNotAltI) {
@@ -162,7 +162,7 @@ TEST(CharTableTest, WithoutMemoryForTheBoxAltIOnlyBeeps) {
   s.Keys({"Alt+I", "x"});
   EXPECT_EQ(GetKey(s.ed), 'x');
   EXPECT_TRUE(Cells(s) == before);
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{110, 100}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone}));
 }
 
 }  // namespace

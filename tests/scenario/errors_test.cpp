@@ -26,7 +26,7 @@ TEST_F(ErrorsTest, ErrorRingsShowsItsTextAndWaitsForEsc) {
   EXPECT_THROW(ReportError(s.ed, Error::StringNotFound), OutOfKeys);
   EXPECT_EQ(s.RowTrimmed(25), "String not found (press Esc)");
   EXPECT_EQ(s.platform.attrAt(1, 25), 0x71);
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kErrorTone}));
   EXPECT_EQ(s.platform.pendingKeys(), 0u);
 
   s.platform.clearTones();
@@ -53,7 +53,7 @@ TEST_F(ErrorsTest, WithTheBellOffNothingSounds) {
   EXPECT_TRUE(s.platform.tones().empty());
   s.ed.settings.bell = true;
   Beep(s.ed);
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{110, 100}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone}));
 }
 
 TEST_F(ErrorsTest, AReportEndsEveryPlayingMacro) {

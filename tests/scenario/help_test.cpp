@@ -203,7 +203,7 @@ TEST(HelpTest, WithoutMemoryForTheScreenF1OnlyBeeps) {
   s.Keys({"F1", "x"});
   EXPECT_EQ(GetKey(s.ed), 'x');
   EXPECT_TRUE(Snapshot(s) == before);
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{110, 100}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone}));
 }
 
 }  // namespace

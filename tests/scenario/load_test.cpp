@@ -91,7 +91,7 @@ TEST(LoadTest, AFileTooLargeForTheTextIsReadInPartAndReported) {
   EXPECT_EQ(s.Win().textEnd, kTextBufferSize);
   EXPECT_EQ(s.Text(), big.substr(0, 65533));
   EXPECT_FALSE(s.Win().changed);
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kErrorTone}));
 }
 
 struct RefusedCase {

@@ -151,7 +151,7 @@ TEST_F(MacroTest, StartingADefinitionEmptiesTheOldMacro) {
 TEST_F(MacroTest, PlayingTheMacroBeingDefinedIsRefusedAndNotKept) {
   s.Keys({"Alt+D", "3", "Enter", "ab", "Alt+3", "Esc", "c", "Alt+D"});
   Play(s);
-  EXPECT_TRUE(Rang(s, {880, 100}));
+  EXPECT_TRUE(Rang(s, kErrorTone));
   EXPECT_EQ(MacroKeys(s.ed, 3), (std::vector<KeyCode>{'a', 'b', 'c'}));
 }
 
@@ -170,7 +170,7 @@ TEST_F(MacroTest, TheHundredAndFirstKeyEndsTheDefinitionAndStillActs) {
   s.Type(std::string(100, 'k'));
   s.Keys({"Alt+Z", "Esc"});
   Play(s);
-  EXPECT_TRUE(Rang(s, {880, 100}));
+  EXPECT_TRUE(Rang(s, kErrorTone));
   EXPECT_EQ(s.ed.definingMacro, 0);
   EXPECT_EQ(MacroKeys(s.ed, 1), std::vector<KeyCode>(100, 'k'));
   // The extra key ran its command after the report.

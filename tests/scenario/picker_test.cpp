@@ -185,7 +185,7 @@ TEST(PickerTest, OtherKeysBeep) {
   s.Start();
   s.Keys({"F3", "*.TXT", "Enter", "F5", "Left"});
   s.Run();
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{110, 100}, {110, 100}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone, kRefuseTone}));
   EXPECT_EQ(Selected(s), "A.TXT");
 }
 

@@ -50,7 +50,7 @@ TEST_P(FindTest, F4MovesToTheMatchOrReportsNone) {
     EXPECT_TRUE(s.platform.tones().empty());
   } else {
     EXPECT_EQ(s.TextWithCursor(), c.before);
-    EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
+    EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kErrorTone}));
     EXPECT_EQ(ErrorShown(c.before, keys), "String not found (press Esc)");
   }
   EXPECT_FALSE(s.Win().changed);
@@ -283,7 +283,7 @@ TEST(ReplaceTest, AReplacementThatNoLongerFitsEndsTheLoop) {
   EXPECT_EQ(s.Text().substr(0, 6), "xbb.a.");
   EXPECT_EQ(s.RowTrimmed(25), "1 replacement(s) made");
   EXPECT_EQ(s.Win().cursor.offset, 5) << "on the match that did not fit";
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kErrorTone}));
 }
 
 TEST(ReplaceTest, EscAtTheOptionsLeavesTheTextsForAltR) {

@@ -140,14 +140,14 @@ TEST(SetupNumberTest, EachNumberKeepsItsRange) {
             "Shift+F1", c.menu, c.item});
     s.Run();
     EXPECT_EQ(s.ed.settings.*c.field, c.maximum) << c.prompt;
-    EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{110, 100}})) << c.prompt;
+    EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone})) << c.prompt;
     EXPECT_EQ(s.RowTrimmed(25), c.prompt + max);
   }
 }
 
 TEST_F(SetupTest, WordWrapRefusesThreeHundredAndTakesSeventyTwo) {
   Menu({"E", "W", "300", "Enter", "72", "Enter"});
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{110, 100}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone}));
   EXPECT_EQ(s.ed.settings.wrapLength, 72);
   EXPECT_EQ(s.Row(25).substr(56, 4), "Wrap");
 }
@@ -242,7 +242,7 @@ TEST(SetupSaveTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     s.Keys({"Shift+F1", "S", "Y", "Esc"});
     s.Run();
     EXPECT_NE(s.ed.lastIoResult, 0) << error;
-    EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}})) << error;
+    EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kErrorTone})) << error;
     EXPECT_EQ(s.RowTrimmed(25).find("Setup saved"), std::string::npos);
     EXPECT_EQ(s.ReadFile("QZ.CFG"), "old") << error;
     for (const auto& entry : std::filesystem::directory_iterator(s.dir))

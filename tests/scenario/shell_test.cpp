@@ -107,7 +107,7 @@ TEST(ShellTest, AFailedRunIsErrorFourteen) {
     waiting.Keys({"F10"});
     waiting.Run();
     EXPECT_EQ(waiting.RowTrimmed(25), c.message) << c.comspec << " " << c.code;
-    EXPECT_EQ(waiting.platform.tones(), std::vector<Tone>{(Tone{880, 100})});
+    EXPECT_EQ(waiting.platform.tones(), std::vector<Tone>{kErrorTone});
     // The message waits on the editor's own screen.
     EXPECT_FALSE(waiting.platform.consoleReleased());
 

@@ -80,7 +80,7 @@ TEST(DispatchTest, UnboundKeysBeepAndSaySo) {
     EXPECT_FALSE(s.Run());
     EXPECT_EQ(s.RowTrimmed(25), "This key has no function") << name;
     ASSERT_EQ(s.platform.tones().size(), 1u) << name;
-    EXPECT_EQ(s.platform.tones()[0], (Tone{110, 100}));
+    EXPECT_EQ(s.platform.tones()[0], kRefuseTone);
   }
 }
 
@@ -115,7 +115,7 @@ TEST(KeyClickTest, ClicksOnlyWhenSetAndOnlyForKeyboardKeys) {
   s.ed.settings.keyClick = true;
   s.Keys({"Alt+Z", "Alt+Z"});
   s.Run();
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{440, 2}, {440, 2}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kClickTone, kClickTone}));
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST(WrapFullBufferTest, NoRoomForTheBreakKeepsTheBlankAndTheCursor) {
   // Compared past the filler, so that a failure prints a short text.
   EXPECT_EQ(s.TextWithCursor().substr(filler.size()), "abc defghi{|}");
   EXPECT_EQ(s.Win().textEnd, kTextBufferSize);
-  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{{880, 100}}));
+  EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kErrorTone}));
 }
 
 }  // namespace

@@ -13,8 +13,6 @@
 namespace qz::test {
 namespace {
 
-const Tone kBeep{110, 100};
-
 class PromptsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -32,7 +30,7 @@ class PromptsTest : public ::testing::Test {
   }
   size_t Beeps() {
     size_t n = 0;
-    for (const Tone& t : s.platform.tones()) n += t == kBeep;
+    for (const Tone& t : s.platform.tones()) n += t == kRefuseTone;
     return n;
   }
   Scenario s;

@@ -59,7 +59,7 @@ TEST_F(WindowTest, OpenRoomOneByteTooManyReportsNotEnoughMemory) {
   EXPECT_EQ(s.Win().textEnd, 65534);
   EXPECT_FALSE(s.Win().changed);
   ASSERT_EQ(s.platform.tones().size(), 1u);
-  EXPECT_EQ(s.platform.tones()[0], (Tone{880, 100}));
+  EXPECT_EQ(s.platform.tones()[0], kErrorTone);
 }
 
 TEST_F(WindowTest, OpenRoomAppendsAndMovesOnlyTheEndMark) {

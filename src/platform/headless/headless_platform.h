@@ -32,12 +32,6 @@ struct TerminalGone : std::runtime_error {
   std::string report;
 };
 
-struct Tone {
-  uint16_t hertz;
-  uint16_t milliseconds;
-  bool operator==(const Tone&) const = default;
-};
-
 class HeadlessPlatform : public PosixPlatform {
  public:
   static constexpr size_t kDefaultBudget = 220000;

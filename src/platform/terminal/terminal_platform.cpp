@@ -444,7 +444,7 @@ bool TerminalPlatform::takeWaitingKey(BiosKey key) {
 
 void TerminalPlatform::tone(uint16_t hertz, uint16_t) {
   // The bell stands for the error and refusal tones; a terminal cannot click.
-  if (hertz == 880 || hertz == 110) tty_.write("\a");
+  if (hertz == kErrorTone.hertz || hertz == kRefuseTone.hertz) tty_.write("\a");
 }
 
 TimeOfDay TerminalPlatform::timeOfDay() {
