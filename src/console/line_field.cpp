@@ -1,63 +1,153 @@
 // Each key is one edit of the field's text; the prompt on row 25 only shows
-// the result.
+// the result. File names are kept as the bytes the system stores.
 #include "console/line_field.h"
 
 #include <utility>
 
+#include "platform/cp437.h"
+
 namespace qz {
 
-LineField::LineField(std::string text, size_t maxLength, bool upperCase, bool noControl)
+namespace {
+
+bool Continuation(std::string_view s, size_t i, Byte low = 0x80, Byte high = 0xBF) {
+  if (i >= s.size()) return false;
+  const Byte b = static_cast<Byte>(s[i]);
+  return b >= low && b <= high;
+}
+
+char32_t Decode(std::string_view s, size_t i, size_t n) {
+  static constexpr Byte kLeadBits[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t code = static_cast<Byte>(s[i]) & kLeadBits[n];
+  for (size_t k = 1; k < n; ++k) code = (code << 6) | (static_cast<Byte>(s[i + k]) & 0x3F);
+  return code;
+}
+
+}  // namespace
+
+size_t Utf8Length(std::string_view s, size_t i) {
+  if (i >= s.size()) return 0;
+  const Byte b = static_cast<Byte>(s[i]);
+  if (b < 0x80) return 1;
+  // The second byte's range rules out overlong forms, surrogates and
+  // anything past U+10FFFF.
+  if (b >= 0xC2 && b <= 0xDF) return Continuation(s, i + 1) ? 2 : 0;
+  if (b >= 0xE0 && b <= 0xEF) {
+    const Byte low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
+    return Continuation(s, i + 1, low, high) && Continuation(s, i + 2) ? 3 : 0;
+  }
+  if (b >= 0xF0 && b <= 0xF4) {
+    const Byte low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
+    return Continuation(s, i + 1, low, high) && Continuation(s, i + 2) && Continuation(s, i + 3)
+               ? 4
+               : 0;
+  }
+  return 0;
+}
+
+std::string NameOnScreen(std::string_view name) {
+  std::string out;
+  for (size_t i = 0; i < name.size();) {
+    const size_t n = Utf8Length(name, i);
+    if (n <= 1) {
+      out += name[i++];
+      continue;
+    }
+    const std::optional<uint8_t> glyph = UnicodeToCp437(Decode(name, i, n), true);
+    out += glyph ? static_cast<char>(*glyph) : '?';
+    i += n;
+  }
+  return out;
+}
+
+LineField::LineField(std::string text, size_t maxLength, bool upperCase, bool noControl,
+                     FieldText kind)
     : proposal_(text),
       text_(std::move(text)),
       maxLength_(maxLength),
       upperCase_(upperCase),
-      noControl_(noControl) {}
+      noControl_(noControl),
+      kind_(kind) {}
 
 bool LineField::MarkAt(size_t i) const {
   return i + 1 < text_.size() && static_cast<Byte>(text_[i]) == kLineBreakMark[0] &&
          static_cast<Byte>(text_[i + 1]) == kLineBreakMark[1];
 }
 
-void LineField::Insert(char c) {
-  text_.insert(cursor_++, 1, c);
+size_t LineField::LengthAt(size_t i) const {
+  if (kind_ == FieldText::kGlyphs) return MarkAt(i) ? 2 : 1;
+  const size_t n = Utf8Length(text_, i);
+  return n == 0 ? 1 : n;
+}
+
+size_t LineField::LengthBefore(size_t i) const {
+  if (kind_ == FieldText::kGlyphs) return MarkBefore(i) ? 2 : 1;
+  // A name is short: find the character that ends at i from the start.
+  size_t start = 0;
+  for (size_t at = 0; at < i; at += LengthAt(at)) start = at;
+  return i - start;
+}
+
+bool LineField::Type(Byte glyph) {
+  std::string bytes(1, Cased(static_cast<char>(glyph)));
+  if (kind_ == FieldText::kFileName && glyph >= 0x80) {
+    bytes.clear();
+    AppendUtf8(bytes, Cp437ToUnicode(glyph));
+  }
+  if (text_.size() + bytes.size() > maxLength_) return false;
+  text_.insert(cursor_, bytes);
+  cursor_ += bytes.size();
+  return true;
 }
 
 char LineField::Cased(char c) const {
   return upperCase_ && c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 
+std::string LineField::shown() const {
+  return kind_ == FieldText::kGlyphs ? text_ : NameOnScreen(text_);
+}
+
+size_t LineField::shownCursor() const {
+  return kind_ == FieldText::kGlyphs
+             ? cursor_
+             : NameOnScreen(std::string_view(text_).substr(0, cursor_)).size();
+}
+
 bool LineField::Apply(KeyCode k, std::string_view pasted) {
   if (proposed_ && (k < 256 || k == key::kCtrlEnter || k == key::kPaste)) text_.clear();
   proposed_ = false;
-  if (k >= 32 && k <= 126) {
-    if (text_.size() >= maxLength_) return false;
-    Insert(Cased(static_cast<char>(k)));
+  // A file name takes every glyph from 80h as a character of its own.
+  const bool nameGlyph = kind_ == FieldText::kFileName && k >= 0x80 && k <= 0xFF;
+  if ((k >= 32 && k <= 126) || nameGlyph) {
+    return Type(static_cast<Byte>(k));
   } else if (k == key::kPaste) {
     // A paste is typed into the field, its line ends left out.
     for (char c : pasted) {
       const Byte b = static_cast<Byte>(c);
-      if (b == '\r' || b == '\n' || (noControl_ && (b < 32 || b > 126))) continue;
-      if (text_.size() >= maxLength_) return false;
-      Insert(Cased(c));
+      const bool control = b < 32 || b == 127 || (kind_ == FieldText::kGlyphs && b > 126);
+      if (b == '\r' || b == '\n' || (noControl_ && control)) continue;
+      if (!Type(b)) return false;
     }
   } else if ((k >= 1 && k <= 31) || (k >= 127 && k <= 255)) {
     if (noControl_ || text_.size() >= maxLength_) return false;
-    Insert(static_cast<char>(k));
+    text_.insert(cursor_++, 1, static_cast<char>(k));
   } else if (k == key::kCtrlEnter) {
     if (noControl_ || text_.size() + 1 >= maxLength_) return false;
-    Insert(static_cast<char>(kLineBreakMark[0]));
-    Insert(static_cast<char>(kLineBreakMark[1]));
+    text_.insert(cursor_,
+                 {static_cast<char>(kLineBreakMark[0]), static_cast<char>(kLineBreakMark[1])});
+    cursor_ += 2;
   } else if (k == key::kBackspace) {
     if (cursor_ == 0) return false;
-    const size_t n = MarkBefore(cursor_) ? 2 : 1;
+    const size_t n = LengthBefore(cursor_);
     cursor_ -= n;
     text_.erase(cursor_, n);
   } else if (k == key::kDel) {
-    if (cursor_ < text_.size()) text_.erase(cursor_, MarkAt(cursor_) ? 2 : 1);
+    if (cursor_ < text_.size()) text_.erase(cursor_, LengthAt(cursor_));
   } else if (k == key::kLeft) {
-    if (cursor_ > 0) cursor_ -= MarkBefore(cursor_) ? 2 : 1;
+    if (cursor_ > 0) cursor_ -= LengthBefore(cursor_);
   } else if (k == key::kRight) {
-    if (cursor_ < text_.size()) cursor_ += MarkAt(cursor_) ? 2 : 1;
+    if (cursor_ < text_.size()) cursor_ += LengthAt(cursor_);
   } else if (k == key::kHome) {
     cursor_ = 0;
   } else if (k == key::kEnd) {
@@ -65,6 +155,12 @@ bool LineField::Apply(KeyCode k, std::string_view pasted) {
   } else if (k == key::kEsc) {
     text_ = proposal_;
     if (cursor_ > text_.size()) cursor_ = text_.size();
+    // The proposal may be shorter, or hold another character here.
+    if (kind_ == FieldText::kFileName) {
+      size_t at = 0;
+      while (at < cursor_ && at + LengthAt(at) <= cursor_) at += LengthAt(at);
+      cursor_ = at;
+    }
   }
   return true;
 }

@@ -12,13 +12,32 @@ namespace qz {
 // Inside an input field a CR LF pair shows and edits as these two glyphs.
 constexpr Byte kLineBreakMark[2] = {0x11, 0xD9};
 
-// The text is as the field shows it, each CR LF pair as kLineBreakMark,
-// which the cursor keys, Backspace and Del take as one character. The
-// cursor counts from 0, the place before the first character.
+// The length of the well-formed UTF-8 character that starts at `i` (1 to
+// 4, ASCII included), or 0 when the bytes there are not one.
+size_t Utf8Length(std::string_view s, size_t i);
+// A file name as the screen shows it, one byte for each cell: each UTF-8
+// character as its glyph ("?" for one without a glyph), and each byte that
+// is not part of a UTF-8 character as the glyph of that byte, so that a
+// name from another character set still shows every byte.
+std::string NameOnScreen(std::string_view name);
+
+// What the field's text is made of.
+enum class FieldText {
+  kGlyphs,    // one byte for each character, as the screen shows it
+  kFileName,  // a file name's own bytes, UTF-8 where it is well formed
+};
+
+// In a kGlyphs field the text is as the field shows it, each CR LF pair as
+// kLineBreakMark, which the cursor keys, Backspace and Del take as one
+// character. In a kFileName field a typed glyph becomes its UTF-8 bytes,
+// the length limit counts bytes, and the cursor keys, Backspace and Del
+// take a UTF-8 character as one. The cursor is a byte index from 0, the
+// place before the first character.
 class LineField {
  public:
   // A field proposing `text`, the cursor before it.
-  LineField(std::string text, size_t maxLength, bool upperCase, bool noControl);
+  LineField(std::string text, size_t maxLength, bool upperCase, bool noControl,
+            FieldText kind = FieldText::kGlyphs);
 
   // Edits with one key; `pasted` is the text a kPaste brings. The first key
   // that types replaces the proposed text, while editing keys keep it for
@@ -29,11 +48,18 @@ class LineField {
 
   const std::string& text() const { return text_; }
   size_t cursor() const { return cursor_; }
+  // The text as its cells on the screen, and the cell the cursor is on.
+  std::string shown() const;
+  size_t shownCursor() const;
 
  private:
   bool MarkAt(size_t i) const;
   bool MarkBefore(size_t i) const { return i >= 2 && MarkAt(i - 2); }
-  void Insert(char c);
+  // The byte lengths of the character at `i` and of the one before it.
+  size_t LengthAt(size_t i) const;
+  size_t LengthBefore(size_t i) const;
+  // Types one glyph; false when there is no room.
+  bool Type(Byte glyph);
   char Cased(char c) const;
 
   const std::string proposal_;
@@ -41,6 +67,7 @@ class LineField {
   size_t cursor_ = 0;
   const size_t maxLength_;
   const bool upperCase_, noControl_;
+  const FieldText kind_;
   bool proposed_ = true;  // no key yet
 };
 

@@ -11,6 +11,7 @@
 #include "console/keyboard.h"
 #include "console/line_field.h"
 #include "core/editor.h"
+#include "files/paths.h"
 
 namespace qz {
 
@@ -84,22 +85,23 @@ char AskOption(Editor& ed, const std::string& menu) {
   return c;
 }
 
-void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxLength,
-              bool upperCase, bool noControl) {
+namespace {
+
+// Runs the field on row 25 until Enter or Esc. It shows `width` cells from
+// `first`, scrolled so that the cursor never passes column 80.
+void RunField(Editor& ed, LineField& line, const std::string& prompt) {
   PopUp field(ed, PopUpCursor::kMoved);
   SetCursorType(ed, ed.settings.cursorType);
-  LineField line(Replace(text, kCrLf, kMark), static_cast<size_t>(maxLength), upperCase, noControl);
-  // The field shows `width` characters from `first`, scrolled so that the
-  // cursor never passes column 80.
   const size_t width = prompt.size() < 79 ? 79 - prompt.size() : 1;
   size_t first = 0;
   auto show = [&] {
-    if (line.cursor() > first + width)
-      first = line.cursor() - width;
-    else if (line.cursor() < first)
-      first = line.cursor();
-    WriteMessageLine(ed, prompt + line.text().substr(first, width));
-    PlaceCursor(ed, static_cast<int>(prompt.size() + line.cursor() - first + 1), kScreenRows);
+    const size_t cursor = line.shownCursor();
+    if (cursor > first + width)
+      first = cursor - width;
+    else if (cursor < first)
+      first = cursor;
+    WriteMessageLine(ed, prompt + line.shown().substr(first, width));
+    PlaceCursor(ed, static_cast<int>(prompt.size() + cursor - first + 1), kScreenRows);
   };
   show();
   KeyCode k;
@@ -108,9 +110,23 @@ void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxL
     if (!line.Apply(k, k == key::kPaste ? ed.platform.takePaste() : std::string())) Beep(ed);
     show();
   } while (k != key::kEnter && k != key::kEsc);
-  text = Replace(line.text(), kMark, kCrLf);
   ed.escPressed = k == key::kEsc;
   WriteMessageLine(ed, "");
+}
+
+}  // namespace
+
+void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxLength,
+              bool upperCase, bool noControl) {
+  LineField line(Replace(text, kCrLf, kMark), static_cast<size_t>(maxLength), upperCase, noControl);
+  RunField(ed, line, prompt);
+  text = Replace(line.text(), kMark, kCrLf);
+}
+
+void EditFileName(Editor& ed, std::string& name, const std::string& prompt) {
+  LineField line(name, kMaxPathLength, false, true, FieldText::kFileName);
+  RunField(ed, line, prompt);
+  name = line.text();
 }
 
 bool ParseNumber(const std::string& text, uint16_t& value) {

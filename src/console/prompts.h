@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/line_field.h"  // NameOnScreen, for messages that show a name
 #include "core/types.h"
 
 namespace qz {
@@ -24,6 +25,11 @@ char AskOption(Editor& ed, const std::string& menu);
 // LF pair shows and edits as the line-break mark (console/line_field.h).
 void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxLength,
               bool upperCase, bool noControl);
+// The field for a file name, up to 255 bytes, that keeps its case: a
+// typed glyph from 80h becomes its UTF-8 bytes, and a proposed name shows
+// its UTF-8 characters as glyphs and any other byte as the glyph of that
+// byte (console/line_field.h).
+void EditFileName(Editor& ed, std::string& name, const std::string& prompt);
 // Asks until the entry is a number within the bounds, or Esc on the first try.
 void AskNumber(Editor& ed, uint16_t& value, const std::string& prompt, uint16_t minimum,
                uint16_t maximum);

@@ -131,7 +131,7 @@ void DrawStatusLine(Editor& ed, const EditWindow& w) {
   Put(line, 6, NumberToText(w.cursor.line, 0));
   Put(line, 14, NumberToText(w.cursor.column, 0));
   if (w.changed) Put(line, 20, "*");
-  Put(line, 22, w.fileName);
+  Put(line, 22, NameOnScreen(w.fileName));
   Put(line, 56, " ");
   if (ed.settings.wrapLength > 0) Put(line, 57, "Wrap");
   if (ed.settings.insertMode) Put(line, 62, "Ins");

@@ -16,11 +16,6 @@ namespace {
 
 constexpr const char* kChangedQuestion = "File has been changed. Save?";
 
-// Names keep their case here, so the field does not turn them into capitals.
-void EditFileName(Editor& ed, std::string& name, const std::string& prompt) {
-  EditLine(ed, name, prompt, static_cast<int>(kMaxPathLength), false, true);
-}
-
 // A pattern in the field goes through the picker.
 void PickIfPattern(Editor& ed) {
   if (!ed.escPressed && HasWildcard(ed.fileNameBuffer))

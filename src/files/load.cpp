@@ -26,7 +26,7 @@ void ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   Offset count = static_cast<Offset>(std::min<uint32_t>(size, kTextBufferSize - w.textEnd));
   // Cannot fail: count never exceeds the room.
   OpenRoom(ed, at.offset, count);
-  ShowMessage(ed, "Reading file " + name);
+  ShowMessage(ed, "Reading file " + NameOnScreen(name));
   // A file that shrank or failed part-way leaves in the text only what
   // was read.
   Offset got = 0;

@@ -12,7 +12,6 @@
 #include "console/prompts.h"
 #include "core/editor.h"
 #include "files/paths.h"
-#include "platform/cp437.h"
 
 namespace qz {
 
@@ -39,10 +38,10 @@ std::vector<PickerEntry> BuildList(Editor& ed, const std::string& namePart) {
   return list;
 }
 
-// The entry as the list shows it, "»" before a directory's name. Names are
-// UTF-8 on this system; the box shows their glyphs.
+// The entry as the list shows it, "»" before a directory's name. A UTF-8
+// name shows its glyphs, and any other name every byte as its glyph.
 std::string Shown(const PickerEntry& entry) {
-  std::string text = Utf8ToCp437(entry.name);
+  std::string text = NameOnScreen(entry.name);
   if (entry.directory) text.insert(text.begin(), static_cast<char>(kDirectoryMark));
   return text;
 }
@@ -169,10 +168,12 @@ std::optional<size_t> MoveSelection(KeyCode key, size_t selected,
     default:
       break;
   }
-  if (key < 0x20 || key > 0x7F) return std::nullopt;
+  // A glyph from 80h, as a key on a UTF-8 terminal brings it, finds the
+  // names that show it first.
+  if (key < 0x20 || key > 0xFF) return std::nullopt;
   for (size_t i = selected + 1; i <= count; ++i) {
-    const std::string& name = list[i - 1].name;
-    if (!name.empty() && Upper(static_cast<Byte>(name[0])) == Upper(static_cast<Byte>(key)))
+    const std::string first = NameOnScreen(list[i - 1].name).substr(0, 1);
+    if (!first.empty() && Upper(static_cast<Byte>(first[0])) == Upper(static_cast<Byte>(key)))
       return i;
   }
   return selected;

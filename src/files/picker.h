@@ -19,7 +19,7 @@ struct PickerEntry {
 
 // Where a key moves the selection (from 1) in the list: up and down one,
 // PgUp and PgDn a page less one row, Ctrl+PgUp and Ctrl+PgDn to the ends,
-// and a character to the next entry whose name starts with it (forward
+// and a character to the next entry whose name shows it first (forward
 // only, with no wrap-around; case does not count). Nothing for a key that
 // is not one of these.
 std::optional<size_t> MoveSelection(KeyCode key, size_t selected,

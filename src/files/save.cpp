@@ -23,7 +23,7 @@ void SaveWindow(Editor& ed, int n) {
   // while the prompt waits.
   if (w.fileName.empty()) {
     std::string name;
-    EditLine(ed, name, "Saving file. Filename: ", static_cast<int>(kMaxPathLength), false, true);
+    EditFileName(ed, name, "Saving file. Filename: ");
     if (name.empty()) {
       ed.escPressed = true;
     } else if (HasWildcard(name)) {
@@ -39,7 +39,7 @@ void SaveWindow(Editor& ed, int n) {
     }
   }
   if (ed.escPressed) return;
-  ShowMessage(ed, "Saving file " + w.fileName);
+  ShowMessage(ed, "Saving file " + NameOnScreen(w.fileName));
   // The platform makes the backup and writes the file in one call, which
   // never leaves the file half-written: on any failure it is as it was. It
   // makes the backup only of a file that exists, beside the file a link

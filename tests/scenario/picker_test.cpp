@@ -102,6 +102,30 @@ TEST(PickerTest, EscGivesThePatternBackAndRestoresTheScreen) {
   EXPECT_EQ(s.ed.textAttr, SchemeAttr(s.ed, kNormalText));
 }
 
+// A Latin-1 name shows its byte E9h as the glyph of that byte, a UTF-8
+// name its characters; the glyph key finds the name that starts with it.
+TEST(PickerTest, ShowsEachNameByItsGlyphs) {
+  Scenario s;
+  s.WriteFile("caf\xE9.txt", "latin");
+  s.WriteFile("\xC3\xA9t\xC3\xA9.txt", "utf");
+  s.Start();
+  s.Keys({"F3", "*.txt", "Enter", "é"});
+  s.Run();
+  EXPECT_EQ(ListRows(s), (std::vector<std::string>{"cafΘ.txt", "été.txt", "».."}));
+  EXPECT_EQ(Selected(s), "été.txt");
+}
+
+TEST(PickerTest, OpensALatin1NameUnderItsOwnBytes) {
+  Scenario s;
+  s.WriteFile("caf\xE9.txt", "latin");
+  s.Start();
+  s.Keys({"F3", "*.txt", "Enter", "Enter"});
+  s.Run();
+  EXPECT_EQ(s.Win().fileName, s.Path("caf\xE9.txt"));
+  EXPECT_EQ(s.Text(), "latin");
+  EXPECT_NE(s.Row(25).find("/cafΘ.txt"), std::string::npos) << s.Row(25);
+}
+
 struct MoveCase {
   const char* label;
   std::vector<std::string> keys;
