@@ -41,6 +41,11 @@ uint16_t MinutesSince(const TimeOfDay& saved, const TimeOfDay& now) {
 
 KeyCode ReadKeyCode(Editor& ed) {
   BiosKey k = ed.platform.readKey();
+  // A character without a byte is refused like any key, and is no key.
+  while (k == kRefusedKey) {
+    Beep(ed);
+    k = ed.platform.readKey();
+  }
   switch (k.character) {
     case 0x00:
       return k.scan == 0x03 ? 0 : static_cast<KeyCode>(256 + k.scan);

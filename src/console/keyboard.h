@@ -10,7 +10,8 @@ namespace qz {
 
 struct Editor;
 
-// Waits for one key from the keyboard and maps its BIOS pair to a KeyCode.
+// Waits for one key from the keyboard and maps its BIOS pair to a KeyCode;
+// a refused character sounds the refusal and is passed over.
 KeyCode ReadKeyCode(Editor& ed);
 // The next key for the editor: from a playing macro, or from the keyboard
 // after the auto-save wait; never F1 or Alt+I from the keyboard.

@@ -12,6 +12,7 @@
 #include "console/line_field.h"
 #include "core/editor.h"
 #include "files/paths.h"
+#include "files/text_form.h"
 
 namespace qz {
 
@@ -107,7 +108,15 @@ void RunField(Editor& ed, LineField& line, const std::string& prompt) {
   KeyCode k;
   do {
     k = GetKey(ed);
-    if (!line.Apply(k, k == key::kPaste ? ed.platform.takePaste() : std::string())) Beep(ed);
+    // A field holds code page 437: a pasted character without a byte is
+    // refused as a key is.
+    std::string pasted;
+    if (k == key::kPaste) {
+      PastedText p = PasteInForm(ed.platform.takePaste(), TextForm::Dos);
+      if (p.leftOut > 0) Beep(ed);
+      pasted = std::move(p.bytes);
+    }
+    if (!line.Apply(k, pasted)) Beep(ed);
     show();
   } while (k != key::kEnter && k != key::kEsc);
   ed.escPressed = k == key::kEsc;

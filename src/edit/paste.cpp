@@ -1,25 +1,33 @@
 // A terminal paste goes in as one block of bytes, with none of the work a
-// typed character does.
+// typed character does; its UTF-8 becomes the text's own bytes first.
 #include "edit/paste.h"
 
 #include <algorithm>
 #include <string>
 
 #include "console/errors.h"
+#include "console/prompts.h"
 #include "core/editor.h"
+#include "files/text_form.h"
 #include "text/position.h"
 
 namespace qz {
 
 void PasteText(Editor& ed, KeyCode&) {
-  std::string bytes = ed.platform.takePaste();
+  EditWindow& w = CurrentWindow(ed);
+  PastedText pasted = PasteInForm(ed.platform.takePaste(), w.form);
+  // Characters the text cannot hold are never left out unnoticed.
+  if (pasted.leftOut > 0) {
+    Beep(ed);
+    ShowMessage(ed, LeftOutMessage(w.form, pasted.leftOut));
+  }
+  const std::string& bytes = pasted.bytes;
   if (bytes.empty()) return;
   // More than any text holds: nothing is inserted.
   if (bytes.size() >= kTextBufferSize) {
     ReportError(ed, Error::NotEnoughMemory);
     return;
   }
-  EditWindow& w = CurrentWindow(ed);
   const Offset n = bytes.size();
   if (!OpenRoom(ed, w.cursor.offset, n)) return;
   std::copy(bytes.begin(), bytes.end(), &w.at(w.cursor.offset));

@@ -4,9 +4,12 @@
 
 #include <cstring>
 
+#include "console/errors.h"
 #include "console/prompts.h"
 #include "core/editor.h"
 #include "edit/wrap.h"
+#include "files/text_form.h"
+#include "platform/cp437.h"
 #include "text/position.h"
 
 namespace qz {
@@ -53,6 +56,28 @@ uint16_t ColumnsBackToWordAbove(const EditWindow& w, const TextPos& p) {
   return q.line == p.line - 1 ? p.column - q.column : p.column - 1;
 }
 
+// Types the character of byte c as its UTF-8 bytes; in overwrite mode they
+// take the place of the whole character at the cursor.
+void TypeUtf8(Editor& ed, Byte c) {
+  EditWindow& w = CurrentWindow(ed);
+  Byte utf8[4];
+  Offset n = static_cast<Offset>(EncodeUtf8(Cp437ToUnicode(c), utf8));
+  Offset at = w.cursor.offset;
+  Offset old = 0;
+  if (!ed.settings.insertMode && w.at(at) != kCR && at < w.textEnd) {
+    char32_t code = 0;
+    int length = DecodeUtf8(&w.at(at), static_cast<size_t>(w.textEnd - at), code);
+    old = length > 0 ? static_cast<Offset>(length) : 1;
+  }
+  if (!OpenRoom(ed, at, n)) return;
+  std::memcpy(&w.at(at), utf8, n);
+  if (old > 0) DeleteText(ed, static_cast<Offset>(at + n), old);
+  w.cursor.offset = static_cast<Offset>(at + n);
+  w.cursor.column = static_cast<uint16_t>(w.cursor.column + n);
+  if (old == 0 && ed.settings.wrapLength != 0 && w.cursor.column > ed.settings.wrapLength)
+    WrapWord(ed);
+}
+
 }  // namespace
 
 void InsertBlanks(Editor& ed, TextPos& p, uint16_t n) {
@@ -91,6 +116,17 @@ void StepOffPairLf(Editor& ed, TextPos& p) {
 void TypeCharacter(Editor& ed, KeyCode& key) {
   EditWindow& w = CurrentWindow(ed);
   Byte c = static_cast<Byte>(key);
+  // A text that keeps its bytes takes a character beyond ASCII as UTF-8,
+  // and one that is not UTF-8 takes none.
+  if (c >= 0x80 && w.form == TextForm::UnixUtf8) {
+    TypeUtf8(ed, c);
+    return;
+  }
+  if (c >= 0x80 && w.form == TextForm::UnixBytes) {
+    Beep(ed);
+    ShowMessage(ed, LeftOutMessage(w.form, 1));
+    return;
+  }
   if (c == kEndMark) ShowMessage(ed, "Warning: Inserting end-of-file character");
   // Overwrite, where there is a character of the line to overwrite.
   if (!ed.settings.insertMode && w.at(w.cursor.offset) != kCR && w.cursor.offset < w.textEnd) {

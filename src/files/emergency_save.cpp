@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/editor.h"
+#include "files/text_form.h"
 
 namespace qz {
 
@@ -13,6 +14,9 @@ namespace {
 
 // NAME.save.1 ... NAME.save.999 before the next place is tried.
 constexpr unsigned kMaxSaveNumber = 999;
+
+// A Unix text as its file holds it; a signal handler cannot allocate it.
+Byte gDiskBytes[kDiskGrowth * kTextBufferSize];
 
 // strlen, which is not on the list of calls a signal handler may make.
 size_t Length(const char* s) {
@@ -72,13 +76,19 @@ bool SaveInPlace(Editor& ed, const EditWindow& w, const char* dir, size_t dirLen
   // A record broken by a crash still gives at most one buffer.
   if (count < 1) count = 1;
   if (count > kTextBufferSize) count = kTextBufferSize;
+  // Each text in its own form: a Unix text without its end mark.
+  const Byte* bytes = w.text;
+  if (w.form != TextForm::Dos) {
+    count = ToDisk(w.form, w.text, count - 1, gDiskBytes);
+    bytes = gDiskBytes;
+  }
   bool useShort = base == nullptr;
   for (unsigned n = 0; n <= kMaxSaveNumber; ++n) {
     path.length = 0;
     bool fits = path.Append(dir, dirLength) &&
                 (useShort ? path.Append(shortBase) : path.Append(base, baseLength)) &&
                 path.Append(".save") && (n == 0 || (path.Append(".") && path.AppendNumber(n)));
-    int error = fits ? ed.platform.writeNewFile(path.data, w.text, count) : ENAMETOOLONG;
+    int error = fits ? ed.platform.writeNewFile(path.data, bytes, count) : ENAMETOOLONG;
     if (error == 0) return true;
     if (error == EEXIST) continue;
     if (error == ENAMETOOLONG && !useShort) {

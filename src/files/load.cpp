@@ -8,6 +8,7 @@
 #include "console/prompts.h"
 #include "core/editor.h"
 #include "files/paths.h"
+#include "files/text_form.h"
 
 namespace qz {
 
@@ -33,6 +34,9 @@ void ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   if (count > 0) got = static_cast<Offset>(p.readFile(f, &w.at(at.offset), count));
   CheckIo(ed);
   if (got < count) DeleteText(ed, static_cast<Offset>(at.offset + got), count - got);
+  // A Unix text takes the window's line ends and characters.
+  bool cut = false;
+  got = ConvertRead(ed, at.offset, got, size > count, cut);
   // The inserted bytes are the block.
   w.blockMark = static_cast<Offset>(at.offset + got);
   // Nothing from the first ^Z on.
@@ -42,7 +46,8 @@ void ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   DeleteText(ed, static_cast<Offset>(at.offset + k), static_cast<Offset>(got - k));
   ShowMessage(ed, "");
   // Only the part that fitted was read.
-  if (size > count) ReportError(ed, Error::FileTooLarge);
+  if (size > count || cut) ReportError(ed, Error::FileTooLarge);
+  if (ed.lastReadForm != TextForm::Dos) ShowMessage(ed, FormMessage(ed.lastReadForm));
   p.closeFile(f);
   p.takeIoResult();
 }
@@ -57,7 +62,10 @@ void LoadFile(Editor& ed, const std::string& name) {
     ReportError(ed, Error::IllegalFileName);
     return;
   }
+  // A file not read, or without a line end, keeps the form of a new text.
+  ed.lastReadForm = w.form;
   ReadFileInto(ed, w.fileName, w.cursor);
+  w.form = ed.lastReadForm;
   // A file loaded whole is the text itself, neither a block nor a change.
   w.blockMark = 0;
   w.changed = false;

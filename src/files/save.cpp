@@ -8,6 +8,7 @@
 #include "core/editor.h"
 #include "files/backup.h"
 #include "files/paths.h"
+#include "files/text_form.h"
 
 namespace qz {
 
@@ -46,7 +47,7 @@ void SaveWindow(Editor& ed, int n) {
   // names.
   std::string target = p.resolveLinks(w.fileName);
   std::string backup = ed.settings.makeBackup ? BackupName(target) : std::string();
-  p.saveFile(target, w.text, w.textEnd, backup);
+  SaveText(ed, w, target, backup);
   CheckIo(ed);
   if (ed.lastIoResult == 0) w.changed = false;
   // Also after a failure, so auto-save retries only an interval later.

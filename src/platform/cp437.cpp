@@ -84,6 +84,68 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
+size_t EncodeUtf8(char32_t code, uint8_t* out) {
+  if (code < 0x80) {
+    out[0] = static_cast<uint8_t>(code);
+    return 1;
+  }
+  if (code < 0x800) {
+    out[0] = static_cast<uint8_t>(0xC0 | (code >> 6));
+    out[1] = static_cast<uint8_t>(0x80 | (code & 0x3F));
+    return 2;
+  }
+  if (code < 0x10000) {
+    out[0] = static_cast<uint8_t>(0xE0 | (code >> 12));
+    out[1] = static_cast<uint8_t>(0x80 | ((code >> 6) & 0x3F));
+    out[2] = static_cast<uint8_t>(0x80 | (code & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<uint8_t>(0xF0 | (code >> 18));
+  out[1] = static_cast<uint8_t>(0x80 | ((code >> 12) & 0x3F));
+  out[2] = static_cast<uint8_t>(0x80 | ((code >> 6) & 0x3F));
+  out[3] = static_cast<uint8_t>(0x80 | (code & 0x3F));
+  return 4;
+}
+
+int DecodeUtf8(const uint8_t* s, size_t n, char32_t& code) {
+  uint8_t c = s[0];
+  if (c < 0x80) {
+    code = c;
+    return 1;
+  }
+  int length = 0;
+  char32_t least = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+    code = c & 0x1F;
+    least = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    code = c & 0x0F;
+    least = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    code = c & 0x07;
+    least = 0x10000;
+  } else {
+    return 0;
+  }
+  for (int k = 1; k < length; ++k) {
+    if (static_cast<size_t>(k) >= n) return -1;
+    if ((s[k] & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (s[k] & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
+int UpperHalfByte(char32_t code) {
+  if (code < 0xA0) return -1;
+  for (int b = 0x80; b < 0x100; ++b)
+    if (kGlyphs[static_cast<size_t>(b)] == code) return b;
+  return -1;
+}
+
 std::string Cp437ToUtf8(const std::string& bytes) {
   std::string out;
   for (unsigned char c : bytes) AppendUtf8(out, Cp437ToUnicode(c));

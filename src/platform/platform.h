@@ -24,6 +24,9 @@ struct BiosKey {
 // A paste arrives in the keyboard buffer as this pair, in order with the
 // keys around it; Platform::takePaste gives its text.
 constexpr BiosKey kPasteKey{0x00, 0xFF};
+// A typed character that has no code page 437 byte arrives as this pair,
+// so that the editor refuses it as it refuses any key.
+constexpr BiosKey kRefusedKey{0x00, 0xFE};
 
 struct Tone {
   uint16_t hertz;
@@ -111,8 +114,8 @@ class Platform {
   // false when no such key is waiting. A platform that cannot look into its
   // buffer answers false.
   virtual bool takeWaitingKey(BiosKey) { return false; }
-  // The text of the paste whose key was read last, as code page 437 bytes
-  // with every line end as CR LF; each paste is given once.
+  // The text of the paste whose key was read last, as UTF-8 with every line
+  // end as CR LF; each paste is given once.
   virtual std::string takePaste() { return {}; }
 
   // --- Speaker ------------------------------------------------------------

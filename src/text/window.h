@@ -28,6 +28,14 @@ struct TextPos {
   bool operator==(const TextPos&) const = default;
 };
 
+// How a window's text stands on disk. A DOS text is written as it is held,
+// with its end mark. A Unix text holds each LF line end as CR LF, and its
+// file has LF line ends and no end mark; the Unix form holds each
+// character as its code page 437 byte and writes it as UTF-8, the other
+// two keep their bytes as they are: UTF-8 with characters that code page
+// 437 lacks, or bytes that are not UTF-8 at all.
+enum class TextForm : uint8_t { Dos, Unix, UnixUtf8, UnixBytes };
+
 struct EditWindow {
   std::string fileName;  // full path; empty = no name yet
   bool changed = false;
@@ -41,6 +49,7 @@ struct EditWindow {
   Offset textEnd = 1;
   std::array<Offset, kPositionStackSize> positionStack{};
   uint8_t positionCount = 0;
+  TextForm form = TextForm::Dos;
 
   Byte& at(Offset offset) { return text[offset - 1]; }
   Byte at(Offset offset) const { return text[offset - 1]; }

@@ -312,12 +312,10 @@ TEST(KeyStreamTest, BracketedPasteComesWholeAtEverySplit) {
   }
 }
 
-TEST(PastedBytesTest, LineEndsBecomeCrLfAndGlyphsTheirBytes) {
+TEST(PastedBytesTest, LineEndsBecomeCrLfAndTheRestStaysAsPasted) {
   EXPECT_EQ(PastedBytes("a\rb\nc\r\nd\n\re"), "a\r\nb\r\nc\r\nd\r\n\r\ne");
-  // é and the arrow picture have bytes; the euro sign has none.
-  EXPECT_EQ(PastedBytes("\xc3\xa9\xe2\x86\x92\xe2\x82\xac\tx"), "\x82\x1a\tx");
-  // A broken UTF-8 sequence is left out, the rest kept.
-  EXPECT_EQ(PastedBytes("a\xc3(b"), "a(b");
+  // The editor makes its text's bytes of the characters.
+  EXPECT_EQ(PastedBytes("\xc3\xa9\xe2\x82\xac\tx\xc3("), "\xc3\xa9\xe2\x82\xac\tx\xc3(");
 }
 
 TEST(KeyStreamTest, RecordsTheBytesOfEachKey) {

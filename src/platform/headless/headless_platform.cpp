@@ -21,11 +21,19 @@ void HeadlessPlatform::pushKey(const std::string& name) {
 }
 
 void HeadlessPlatform::pushText(const std::string& utf8) {
-  for (char c : Utf8ToCp437(utf8)) keys_.push({static_cast<uint8_t>(c), 0});
+  // A character without a byte is refused, as a terminal refuses it.
+  const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t code = 0;
+    int length = DecodeUtf8(s + i, utf8.size() - i, code);
+    i += length > 0 ? static_cast<size_t>(length) : 1;
+    auto byte = length > 0 ? UnicodeToCp437(code, true) : std::nullopt;
+    keys_.push(byte ? BiosKey{*byte, 0} : kRefusedKey);
+  }
 }
 
 void HeadlessPlatform::pushPaste(const std::string& utf8) {
-  keys_.pushPaste(Utf8ToCp437(utf8));
+  keys_.pushPaste(utf8);
 }
 
 std::string HeadlessPlatform::takePaste() {

@@ -42,7 +42,8 @@ class HeadlessPlatform : public PosixPlatform {
   // Queues one named key ("F5", "Alt+D"); an unknown name throws.
   void pushKey(const std::string& name);
   void pushKey(BiosKey key) { keys_.push(key); }
-  // Queues each character of a UTF-8 text as typed (through the glyph table).
+  // Queues each character of a UTF-8 text as typed (through the glyph table;
+  // one without a byte as the refused key).
   void pushText(const std::string& utf8);
   // Queues a paste of a UTF-8 text, as a terminal delivers one.
   void pushPaste(const std::string& utf8);

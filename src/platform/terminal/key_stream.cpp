@@ -19,29 +19,13 @@ constexpr size_t kMaxPaste = 1 << 20;
 }  // namespace
 
 std::string PastedBytes(const std::string& utf8) {
-  std::string bytes;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    size_t need = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    char32_t code = need == 1 ? c : c & (0x3F >> (need - 1));
-    bool valid = need == 1 ? c < 0x80 : i + need <= utf8.size();
-    for (size_t k = 1; valid && k < need; ++k) {
-      unsigned char d = static_cast<unsigned char>(utf8[i + k]);
-      if ((d & 0xC0) != 0x80) valid = false;
-      code = (code << 6) | (d & 0x3F);
-    }
-    i += valid ? need : 1;
-    if (!valid) continue;
-    if (auto byte = UnicodeToCp437(code, true)) bytes += static_cast<char>(*byte);
-  }
   std::string out;
-  for (size_t k = 0; k < bytes.size(); ++k) {
-    if (bytes[k] == '\r' || bytes[k] == '\n') {
+  for (size_t k = 0; k < utf8.size(); ++k) {
+    if (utf8[k] == '\r' || utf8[k] == '\n') {
       out += "\r\n";
-      if (bytes[k] == '\r' && k + 1 < bytes.size() && bytes[k + 1] == '\n') ++k;
+      if (utf8[k] == '\r' && k + 1 < utf8.size() && utf8[k + 1] == '\n') ++k;
     } else {
-      out += bytes[k];
+      out += utf8[k];
     }
   }
   return out;

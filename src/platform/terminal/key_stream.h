@@ -23,9 +23,8 @@ struct InputEvent {
   std::string bytes;  // what the terminal sent for this event
 };
 
-// Pasted text as code page 437 bytes: the pictures of the control bytes are
-// taken back, characters without a byte left out, every line end (CR, LF or
-// both) made CR LF.
+// Pasted text with every line end (CR, LF or both) made CR LF; the rest
+// stays UTF-8, for the editor to make its text's own bytes of it.
 std::string PastedBytes(const std::string& utf8);
 
 class KeyStream {

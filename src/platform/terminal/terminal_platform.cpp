@@ -289,7 +289,8 @@ void TerminalPlatform::drainEvents() {
         keys_.push(e.key);
         break;
       case InputEvent::Kind::Refused:
-        tty_.write("\a");
+        // The editor answers it, with the bell only where the bell is on.
+        keys_.push(kRefusedKey);
         break;
       case InputEvent::Kind::Paste:
         keys_.pushPaste(PastedBytes(e.text));

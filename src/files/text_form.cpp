@@ -1,0 +1,161 @@
+// Unix line ends and UTF-8 are taken apart on reading and put together again
+// on writing; a DOS text never comes here.
+#include "files/text_form.h"
+
+#include <vector>
+
+#include "core/editor.h"
+#include "platform/cp437.h"
+
+namespace qz {
+
+namespace {
+
+// UTF-8 from a Unix text: each character that has a byte from 80h as that
+// byte, appended to `out`; an LF as CR LF. A character cut at the very end
+// is dropped.
+void AppendAsText(std::string& out, const Byte* bytes, size_t n, bool toCp437) {
+  for (size_t i = 0; i < n;) {
+    Byte c = bytes[i];
+    if (c == kLF) {
+      out += "\r\n";
+      ++i;
+      continue;
+    }
+    if (c < 0x80 || !toCp437) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    char32_t code = 0;
+    int length = DecodeUtf8(bytes + i, n - i, code);
+    if (length <= 0) break;
+    out += static_cast<char>(UpperHalfByte(code));
+    i += static_cast<size_t>(length);
+  }
+}
+
+}  // namespace
+
+TextForm FileForm(const Byte* bytes, size_t n, TextForm noLineEnd, bool cutShort) {
+  bool lineEnd = false;
+  for (size_t i = 0; i < n; ++i) {
+    if (bytes[i] == kCR || bytes[i] == kEndMark) return TextForm::Dos;
+    if (bytes[i] == kLF) lineEnd = true;
+  }
+  if (!lineEnd && noLineEnd == TextForm::Dos) return TextForm::Dos;
+  bool allHaveBytes = true;
+  for (size_t i = 0; i < n;) {
+    if (bytes[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t code = 0;
+    int length = DecodeUtf8(bytes + i, n - i, code);
+    if (length < 0 && cutShort) break;
+    if (length <= 0) return TextForm::UnixBytes;
+    if (UpperHalfByte(code) < 0) allHaveBytes = false;
+    i += static_cast<size_t>(length);
+  }
+  return allHaveBytes ? TextForm::Unix : TextForm::UnixUtf8;
+}
+
+Offset ConvertRead(Editor& ed, Offset at, Offset got, bool cutShort, bool& cut) {
+  EditWindow& w = CurrentWindow(ed);
+  TextForm form = FileForm(&w.at(at), got, w.form, cutShort);
+  ed.lastReadForm = form;
+  if (form == TextForm::Dos) return got;
+  // Code page 437 bytes go only into a text that holds them.
+  bool toCp437 = form == TextForm::Unix && (w.form == TextForm::Dos || w.form == TextForm::Unix);
+  std::string text;
+  text.reserve(static_cast<size_t>(got) + got / 8);
+  AppendAsText(text, &w.at(at), got, toCp437);
+  DeleteText(ed, at, got);
+  size_t room = kTextBufferSize - w.textEnd;
+  size_t keep = text.size();
+  if (keep > room) {
+    // Only what fits, and never half of a line end.
+    keep = room;
+    if (keep > 0 && text[keep - 1] == '\r') --keep;
+    cut = true;
+  }
+  OpenRoom(ed, at, static_cast<Offset>(keep));
+  text.copy(reinterpret_cast<char*>(&w.at(at)), keep);
+  return static_cast<Offset>(keep);
+}
+
+size_t ToDisk(TextForm form, const Byte* text, size_t n, Byte* out) {
+  size_t length = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Byte c = text[i];
+    if (c == kCR && i + 1 < n && text[i + 1] == kLF) continue;  // the LF stays
+    if (c >= 0x80 && form == TextForm::Unix) {
+      length += EncodeUtf8(Cp437ToUnicode(c), out + length);
+    } else {
+      out[length++] = c;
+    }
+  }
+  return length;
+}
+
+void SaveText(Editor& ed, const EditWindow& w, const std::string& path, const std::string& backup) {
+  // A DOS text goes as it is held, end mark included.
+  if (w.form == TextForm::Dos) {
+    ed.platform.saveFile(path, w.text, w.textEnd, backup);
+    return;
+  }
+  size_t n = static_cast<size_t>(w.textEnd) - 1;
+  std::vector<Byte> disk(w.form == TextForm::Unix ? kDiskGrowth * n : n);
+  size_t length = ToDisk(w.form, w.text, n, disk.data());
+  ed.platform.saveFile(path, disk.data(), length, backup);
+}
+
+PastedText PasteInForm(const std::string& utf8, TextForm form) {
+  PastedText out;
+  const Byte* s = reinterpret_cast<const Byte*>(utf8.data());
+  size_t n = utf8.size();
+  for (size_t i = 0; i < n;) {
+    char32_t code = 0;
+    int length = DecodeUtf8(s + i, n - i, code);
+    if (length <= 0) {
+      // A byte of no character.
+      ++out.leftOut;
+      ++i;
+      continue;
+    }
+    if (form == TextForm::UnixUtf8) {
+      out.bytes.append(utf8, i, static_cast<size_t>(length));
+    } else if (code < 0x80) {
+      out.bytes += static_cast<char>(code);
+    } else if (auto byte =
+                   form == TextForm::UnixBytes ? std::nullopt : UnicodeToCp437(code, true)) {
+      out.bytes += static_cast<char>(*byte);
+    } else {
+      ++out.leftOut;
+    }
+    i += static_cast<size_t>(length);
+  }
+  return out;
+}
+
+std::string FormMessage(TextForm form) {
+  switch (form) {
+    case TextForm::Unix:
+      return "Unix text (LF line ends, UTF-8)";
+    case TextForm::UnixUtf8:
+      return "Unix text: characters without a CP437 glyph kept as bytes";
+    case TextForm::UnixBytes:
+      return "Unix text: not UTF-8, bytes kept as they are";
+    case TextForm::Dos:
+      break;
+  }
+  return {};
+}
+
+std::string LeftOutMessage(TextForm form, int count) {
+  std::string n = std::to_string(count);
+  if (form == TextForm::UnixBytes) return n + " character(s) left out: text not UTF-8";
+  return n + " character(s) without a CP437 glyph left out";
+}
+
+}  // namespace qz

@@ -1,0 +1,53 @@
+// The form of a text on disk: what a file read becomes in memory, what a
+// text saved becomes on disk, and what a paste becomes in a text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "core/types.h"
+#include "text/window.h"
+
+namespace qz {
+
+struct Editor;
+
+// The form the n bytes of a file ask for: DOS when they hold a CR or a ^Z,
+// or when they hold no LF and `noLineEnd` is DOS; else the Unix form their
+// characters allow. With `cutShort` the bytes are the start of a longer
+// file, and a character cut at their end does not count.
+TextForm FileForm(const Byte* bytes, size_t n, TextForm noLineEnd, bool cutShort);
+
+// Converts the `got` bytes just read into the current window at `at` into
+// the window's own text: a Unix text's LF line ends become CR LF, and its
+// characters code page 437 bytes where the window holds those. The file's
+// form is kept in the editor's lastReadForm. Returns the length now held;
+// `cut` is set when the converted text did not fit whole.
+Offset ConvertRead(Editor& ed, Offset at, Offset got, bool cutShort, bool& cut);
+
+// The most bytes one byte of a text takes on disk.
+constexpr size_t kDiskGrowth = 3;
+// Writes the n bytes of a text of a Unix form as its file holds them into
+// `out` (room for kDiskGrowth * n bytes); their count. Every CR LF becomes
+// LF, and in the Unix form each byte from 80h its UTF-8 character.
+// Async-signal-safe.
+size_t ToDisk(TextForm form, const Byte* text, size_t n, Byte* out);
+
+// Writes window n's text to `path` in the window's form.
+void SaveText(Editor& ed, const EditWindow& w, const std::string& path, const std::string& backup);
+
+// A UTF-8 paste as the bytes a text of the given form takes, and the
+// characters left out: those without a code page 437 glyph, or, in a
+// text that is not UTF-8, every one beyond ASCII.
+struct PastedText {
+  std::string bytes;
+  int leftOut = 0;
+};
+PastedText PasteInForm(const std::string& utf8, TextForm form);
+
+// The message that tells which form a file read has; empty for DOS.
+std::string FormMessage(TextForm form);
+// The message after characters were left out of a text of this form.
+std::string LeftOutMessage(TextForm form, int count);
+
+}  // namespace qz
