@@ -74,9 +74,54 @@ x11_start() {
 # wait_log TEXT: waits until qz or cat has written TEXT (a grep pattern).
 wait_log() {
   local i
-  for ((i = 0; i < 100; i++)); do tr -d '\r' <"$dir/log" 2>/dev/null | grep -aq -- "$1" && return 0; sleep 0.05; done
+  for ((i = 0; i < 100; i++)); do tr -d '\r' 2>/dev/null <"$dir/log" | grep -aq -- "$1" && return 0; sleep 0.05; done
   fail "never shown: '$1'"
 }
 
 # after_qz: what cat -v showed after qz ended.
-after_qz() { tr -d '\r' <"$dir/log" | sed -n '/^cat-ready/,$p'; }
+after_qz() { tr -d '\r' <"$dir/log" | sed -n '/cat-ready/,$p'; }
+
+# x11_check_editing MODIFIERS ENTER: the editing keys in the terminal:
+# Delete deletes, Insert toggles Ins and Ovr, Ctrl+End goes to the last
+# line, keypad Enter (or the key ENTER names) breaks the line, F1 opens the
+# help; then the terminal sends its normal bytes again. MODIFIERS "no" where
+# the terminal does not see xdotool's modifiers: Ctrl+End is then Down Home,
+# and qz ends by SIGTERM rather than Alt+X.
+x11_check_editing() {
+  local modifiers=$1 enter=${2:-KP_Enter}
+  printf 'abc\r\ndef' >"$dir/f.txt"
+  x11_start "env QZ_ESCDELAY=300 LANG=C.UTF-8 $QZ f.txt"
+  wait_log 'def'
+  sleep 0.3
+  xdotool key --delay 80 Delete Insert
+  wait_log 'Ovr'
+  xdotool key --delay 80 Z Insert
+  if [ "$modifiers" = yes ]; then xdotool key ctrl+End; else xdotool key --delay 80 Down Home; fi
+  xdotool key --delay 80 X "$enter" Y F2
+  local i want got
+  want=$(printf 'Zc\r\nX\r\nYdef\032' | od -An -c)
+  for ((i = 0; i < 100; i++)); do
+    got=$(od -An -c "$dir/f.txt")
+    [ "$got" = "$want" ] && break
+    sleep 0.05
+  done
+  [ "$got" = "$want" ] || fail "the file holds$got, not$want"
+  xdotool key F1
+  wait_log 'PREVIOUS CHARACTER'
+  xdotool key Escape
+  if [ "$modifiers" = yes ]; then
+    xdotool key alt+x
+  else
+    sleep 0.3
+    kill -TERM "$(pgrep -x qz -P "$(cat "$dir/inner.pid")")"
+  fi
+  wait_log 'cat-ready'
+  sleep 0.2
+  xdotool key --delay 40 Up Delete x Return
+  for ((i = 0; i < 100; i++)); do after_qz | grep -q 'x$' && break; sleep 0.05; done
+  local seen
+  seen=$(after_qz | cat -v)
+  echo "$seen" | grep -q '\^\[\[A' || fail "Up is not CSI A after qz: $seen"
+  echo "$seen" | grep -q '\^\[O' && fail "keypad-transmit mode still on after qz: $seen"
+  echo "1 passed, 0 failed"
+}
