@@ -1,7 +1,8 @@
 // Fuzz target: any bytes through the terminal key decoder. Decoding always
 // moves on, bytes split across reads give the same events as bytes read at
 // once (so no key comes from half a sequence), no more keys come out than
-// bytes went in, and after the Esc delay nothing is left waiting.
+// bytes went in, and after the Esc delay nothing is left waiting: neither a
+// paste without its end nor a control string (OSC, DCS, APC) without ST.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -89,12 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pasted += e.text.size();
   }
   if (keys + pasted > n) Fail("more keys than bytes");
-  // Nothing waits after the delay; an open paste waits only for its end.
-  if (whole.unfinished()) Fail("stuck after the delay");
-  if (whole.inPaste()) {
-    const uint8_t end[] = {0x1B, '[', '2', '0', '1', '~'};
-    whole.feed(end, sizeof end);
-    if (whole.inPaste()) Fail("a paste its end does not close");
-  }
+  // Nothing waits after the delay, not even a paste whose end never came
+  // or the rest of an over-long control string.
+  if (whole.unfinished() || whole.inPaste()) Fail("stuck after the delay");
   return 0;
 }

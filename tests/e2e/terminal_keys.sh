@@ -27,6 +27,9 @@ run_key_check() {
     names+=("${keys[i]}")
     want+=("${keys[i + 1]}")
   done
+  # The key check runs on the alternate screen, which keeps no history: a
+  # window tall enough for every line shows them all at once.
+  t resize-window -t e2e -x 80 -y 120
   type_line "$QZ --keys"
   wait_for '^TERM='
   local sent=0
@@ -38,21 +41,22 @@ run_key_check() {
   t send-keys -t e2e -l 'é'
   wait_lines $((sent + 1))
   local got
-  got=$(t capture-pane -p -S -1000 -t e2e | grep '^bytes ' | sed -n 's/.*  code \([0-9]*\) .*/\1/p' | tr '\n' ' ')
+  got=$(t capture-pane -J -p -t e2e | grep '^bytes ' | sed -n 's/.*  code \([0-9]*\) .*/\1/p' | tr '\n' ' ')
   [ "$got" = "${want[*]} 130 " ] || {
-    t capture-pane -p -S -1000 -t e2e | grep '^bytes '
+    t capture-pane -J -p -t e2e | grep '^bytes '
     fail "key codes differ: want '${want[*]} 130 ', got '$got'"
   }
   t send-keys -t e2e Escape
   wait_lines $((sent + 2))
   t send-keys -t e2e Escape
   wait_for '^\$ ?$'
+  t resize-window -t e2e -x 80 -y 25
 }
 
 wait_lines() {
   local i
   for ((i = 0; i < 100; i++)); do
-    [ "$(t capture-pane -p -S -1000 -t e2e | grep -c '^bytes ')" -ge "$1" ] && return 0
+    [ "$(t capture-pane -J -p -t e2e | grep -c '^bytes ')" -ge "$1" ] && return 0
     sleep 0.05
   done
   fail "fewer than $1 keys shown"

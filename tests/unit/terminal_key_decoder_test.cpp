@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-enum Family { Any, TenKey, TwelveKey, Putty };
+enum Family { Any, TenKey, TwelveKey, Putty, Kitty, St, Alacritty, Konsole, Urxvt };
 
 DecoderSettings SettingsFor(Family f) {
   switch (f) {
@@ -23,6 +23,19 @@ DecoderSettings SettingsFor(Family f) {
       return DecoderSettingsFor("linux", 0x7F);
     case Putty:
       return DecoderSettingsFor("putty-256color", 0x7F);
+    case Kitty: {
+      DecoderSettings s = DecoderSettingsFor("xterm-kitty", 0x7F);
+      s.kittyKeys = true;
+      return s;
+    }
+    case St:
+      return DecoderSettingsFor("st-256color", 0x7F);
+    case Alacritty:
+      return DecoderSettingsFor("alacritty", 0x7F);
+    case Konsole:
+      return DecoderSettingsFor("konsole-256color", 0x7F);
+    case Urxvt:
+      return DecoderSettingsFor("rxvt-unicode-256color", 0x7F);
     default:
       return DecoderSettingsFor("xterm-256color", 0x7F);
   }
@@ -111,15 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
     FunctionKeys, SequenceTest,
     ::testing::Values(
         SequenceCase{"\x1bOP", "F1"}, SequenceCase{"\x1b[11~", "F1"}, SequenceCase{"\x1b[[A", "F1"},
-        SequenceCase{"\x1b[P", "F1"}, SequenceCase{"\x1bOQ", "F2"}, SequenceCase{"\x1b[12~", "F2"},
-        SequenceCase{"\x1b[[B", "F2"}, SequenceCase{"\x1bOR", "F3"}, SequenceCase{"\x1b[13~", "F3"},
-        SequenceCase{"\x1b[[C", "F3"}, SequenceCase{"\x1bOS", "F4"}, SequenceCase{"\x1b[14~", "F4"},
-        SequenceCase{"\x1b[[D", "F4"}, SequenceCase{"\x1b[15~", "F5"},
-        SequenceCase{"\x1b[[E", "F5"}, SequenceCase{"\x1b[17~", "F6"},
-        SequenceCase{"\x1b[18~", "F7"}, SequenceCase{"\x1b[19~", "F8"},
-        SequenceCase{"\x1b[20~", "F9"}, SequenceCase{"\x1b[21~", "F10"},
-        SequenceCase{"\x1b[1;2P", "Shift+F1"}, SequenceCase{"\x1bO2P", "Shift+F1"},
-        SequenceCase{"\x1bO1;2P", "Shift+F1"}, SequenceCase{"\x1b[23~", "Shift+F1", TenKey},
+        SequenceCase{"\x1b[P", "F1", Kitty}, SequenceCase{"\x1bOQ", "F2"},
+        SequenceCase{"\x1b[12~", "F2"}, SequenceCase{"\x1b[[B", "F2"}, SequenceCase{"\x1bOR", "F3"},
+        SequenceCase{"\x1b[13~", "F3"}, SequenceCase{"\x1b[[C", "F3"}, SequenceCase{"\x1bOS", "F4"},
+        SequenceCase{"\x1b[14~", "F4"}, SequenceCase{"\x1b[[D", "F4"},
+        SequenceCase{"\x1b[15~", "F5"}, SequenceCase{"\x1b[[E", "F5"},
+        SequenceCase{"\x1b[17~", "F6"}, SequenceCase{"\x1b[18~", "F7"},
+        SequenceCase{"\x1b[19~", "F8"}, SequenceCase{"\x1b[20~", "F9"},
+        SequenceCase{"\x1b[21~", "F10"}, SequenceCase{"\x1b[1;2P", "Shift+F1"},
+        SequenceCase{"\x1bO2P", "Shift+F1"}, SequenceCase{"\x1bO1;2P", "Shift+F1"},
+        SequenceCase{"\x1b[23~", "Shift+F1", TenKey},
         SequenceCase{"\x1b[25~", "Shift+F1", TwelveKey}, SequenceCase{"\x1b[1;2Q", "Shift+F2"},
         SequenceCase{"\x1b[24~", "Shift+F2", TenKey}, SequenceCase{"\x1b[1;2R", "Shift+F3"},
         SequenceCase{"\x1b[25~", "Shift+F3", TenKey}, SequenceCase{"\x1b[1;2S", "Shift+F4"},
@@ -257,6 +271,140 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"\x1b[1;2;3;4;5;6;7;8;9;10;11q", ""}, SequenceCase{"\x1b[I", ""},
                       SequenceCase{"\x1b[<0;10;5M", ""}, SequenceCase{"\x1bOx", "8"},
                       SequenceCase{"\x1b[?2026;2$y", "reply"}));
+
+// What st, alacritty, Konsole and urxvt send in keypad-transmit mode, which
+// the editor turns on: their terminfo entries' keys, and what xdotool's key
+// events gave in st 0.9, alacritty 0.11 and urxvt 9.30 under Xvfb.
+INSTANTIATE_TEST_SUITE_P(
+    St, SequenceTest,
+    ::testing::Values(SequenceCase{"\x1b[3~", "Del", St}, SequenceCase{"\x1b[2~", "Ins", St},
+                      SequenceCase{"\x1b[1~", "Home", St}, SequenceCase{"\x1b[4~", "End", St},
+                      SequenceCase{"\x1b[5~", "PgUp", St}, SequenceCase{"\x1b[6~", "PgDn", St},
+                      SequenceCase{"\x1bOA", "Up", St}, SequenceCase{"\x1bOD", "Left", St},
+                      SequenceCase{"\x1b[1;5F", "Ctrl+End", St},
+                      SequenceCase{"\x1b[1;5D", "Ctrl+Left", St},
+                      SequenceCase{"\x1b[1;2H", "Home", St}, SequenceCase{"\x1b[1;2F", "End", St},
+                      SequenceCase{"\x1b[3;2~", "Del", St}, SequenceCase{"\x1bOM", "Enter", St},
+                      SequenceCase{"\x1bOP", "F1", St}, SequenceCase{"\x1b[1;2P", "Shift+F1", St},
+                      SequenceCase{"\x1b[1;2Q", "Shift+F2", St}, SequenceCase{"\x1b[23~", "", St},
+                      SequenceCase{"\x1b[24~", "", St}, SequenceCase{"\x1bOu", "5", St},
+                      // Outside keypad-transmit mode st's Delete is CSI P: never F1.
+                      SequenceCase{"\x1b[P", "Del", St}));
+
+INSTANTIATE_TEST_SUITE_P(Alacritty, SequenceTest,
+                         ::testing::Values(SequenceCase{"\x1b[3~", "Del", Alacritty},
+                                           SequenceCase{"\x1b[2~", "Ins", Alacritty},
+                                           SequenceCase{"\x1bOH", "Home", Alacritty},
+                                           SequenceCase{"\x1bOF", "End", Alacritty},
+                                           SequenceCase{"\x1b[1;5F", "Ctrl+End", Alacritty},
+                                           SequenceCase{"\x1b[1;5H", "Ctrl+Home", Alacritty},
+                                           SequenceCase{"\x1b[1;2H", "Home", Alacritty},
+                                           SequenceCase{"\x1bOM", "Enter", Alacritty},
+                                           SequenceCase{"\x1b[Z", "Shift+Tab", Alacritty},
+                                           SequenceCase{"\x1b[1;2P", "Shift+F1", Alacritty},
+                                           SequenceCase{"\x1b[21;2~", "Shift+F10", Alacritty},
+                                           SequenceCase{"\x1b[23~", "", Alacritty}));
+
+INSTANTIATE_TEST_SUITE_P(Konsole, SequenceTest,
+                         ::testing::Values(SequenceCase{"\x1b[3~", "Del", Konsole},
+                                           SequenceCase{"\x1b[2~", "Ins", Konsole},
+                                           SequenceCase{"\x1bOH", "Home", Konsole},
+                                           SequenceCase{"\x1bOF", "End", Konsole},
+                                           SequenceCase{"\x1b[1;5F", "Ctrl+End", Konsole},
+                                           SequenceCase{"\x1b[1;5H", "Ctrl+Home", Konsole},
+                                           SequenceCase{"\x1bO2P", "Shift+F1", Konsole},
+                                           SequenceCase{"\x1bO2Q", "Shift+F2", Konsole},
+                                           SequenceCase{"\x1b[17;2~", "Shift+F6", Konsole},
+                                           SequenceCase{"\x1bOM", "Enter", Konsole},
+                                           SequenceCase{"\x1b[23~", "", Konsole}));
+
+// urxvt sends F11 and F12 as Shift+F1 and Shift+F2: they are Shift+F1 and
+// Shift+F2, the keys that do something.
+INSTANTIATE_TEST_SUITE_P(
+    Urxvt, SequenceTest,
+    ::testing::Values(
+        SequenceCase{"\x1b[3~", "Del", Urxvt}, SequenceCase{"\x1b[2~", "Ins", Urxvt},
+        SequenceCase{"\x1b[7~", "Home", Urxvt}, SequenceCase{"\x1b[8~", "End", Urxvt},
+        SequenceCase{"\x1b[8^", "Ctrl+End", Urxvt}, SequenceCase{"\x1b[7^", "Ctrl+Home", Urxvt},
+        SequenceCase{"\x1b[7$", "Home", Urxvt}, SequenceCase{"\x1bOA", "Up", Urxvt},
+        SequenceCase{"\x1bOd", "Ctrl+Left", Urxvt}, SequenceCase{"\x1bOM", "Enter", Urxvt},
+        SequenceCase{"\x1b[11~", "F1", Urxvt}, SequenceCase{"\x1b[23~", "Shift+F1", Urxvt},
+        SequenceCase{"\x1b[24~", "Shift+F2", Urxvt}, SequenceCase{"\x1b[34~", "Shift+F10", Urxvt},
+        SequenceCase{"\x1bOu", "5", Urxvt}, SequenceCase{"\x1bOn", ".", Urxvt}));
+
+// Control strings are taken whole, ended by ST or BEL, and give nothing:
+// the late replies to another program's queries.
+INSTANTIATE_TEST_SUITE_P(ControlStrings, SequenceTest,
+                         ::testing::Values(SequenceCase{"\x1b]11;rgb:0000/0000/0000\x1b\\", ""},
+                                           SequenceCase{"\x1b]11;rgb:0000/0000/0000\x07", ""},
+                                           SequenceCase{"\x1b_Gi=1;OK\x1b\\", ""},
+                                           SequenceCase{"\x1bP1$r0m\x1b\\", ""},
+                                           SequenceCase{"\x1bPy\x1b\\", ""},
+                                           SequenceCase{"\x1b^private\x1b\\", ""},
+                                           SequenceCase{"\x1bXstart of string\x07", ""},
+                                           SequenceCase{"\x1bP>|XTerm(379)\x1b\\", ""}));
+
+TEST(KeyStreamTest, ControlStringsAndLongSequencesNeverBecomeKeys) {
+  const DecoderSettings s = SettingsFor(Any);
+  std::string longCsi = "\x1b[?";
+  for (int i = 0; i < 33; ++i) longCsi += "1;";
+  longCsi += "3c";  // 70 bytes
+  std::string hugeCsi = "\x1b[";
+  for (int i = 0; i < 200000; ++i) hugeCsi += "1;";
+  hugeCsi += "1m";
+  std::string hugeOsc = "\x1b]52;c;" + std::string(100000, 'A') + "\x1b\\";
+  for (const std::string& bytes : {longCsi, hugeCsi, hugeOsc}) {
+    // Read at once and in reads of 4096 bytes, as the editor reads them.
+    std::vector<std::string_view> parts;
+    std::string_view all = bytes;
+    for (size_t at = 0; at < all.size(); at += 4096) parts.push_back(all.substr(at, 4096));
+    parts.push_back("z");
+    KeyStream stream(s);
+    std::vector<InputEvent> out;
+    for (std::string_view p : parts) {
+      stream.feed(reinterpret_cast<const uint8_t*>(p.data()), p.size());
+      for (; !stream.empty(); stream.pop()) out.push_back(stream.front());
+    }
+    EXPECT_EQ(KeysOf(out), (std::vector<std::string>{"z"})) << bytes.size() << " bytes";
+    EXPECT_EQ(KeysOf(Feed(s, {bytes + "z"})), (std::vector<std::string>{"z"}))
+        << bytes.size() << " bytes";
+  }
+  // ESC and an introducer alone are still Alt with that key, and a string
+  // broken off by a key gives that key.
+  EXPECT_EQ(KeysOf(Feed(s, {"\x1bP"})), (std::vector<std::string>{"Alt+P"}));
+  EXPECT_EQ(KeysOf(Feed(s, {"\x1bX"})), (std::vector<std::string>{"Alt+X"}));
+  EXPECT_EQ(KeysOf(Feed(s, {"\x1b]11;rgb:00\x1b[A"})), (std::vector<std::string>{"Up"}));
+  EXPECT_EQ(KeysOf(Feed(s, {"\x1bP\x1b[A"})), (std::vector<std::string>{"Alt+P", "Up"}));
+}
+
+TEST(KeyStreamTest, APasteWithNoEndEndsAfterTheDelayAndKeysAreKeysAgain) {
+  KeyStream stream(SettingsFor(Any));
+  auto feed = [&](std::string_view p) {
+    stream.feed(reinterpret_cast<const uint8_t*>(p.data()), p.size());
+  };
+  feed("\x1b[200~pasted");
+  EXPECT_TRUE(stream.empty());
+  // The reader's delay for a long unfinished sequence applies to the paste.
+  EXPECT_TRUE(stream.unfinished());
+  EXPECT_GT(stream.unfinishedLength(), 2u);
+  stream.timeOut();
+  EXPECT_FALSE(stream.inPaste());
+  feed("\x1b");
+  stream.timeOut();
+  feed("\x1bx");
+  stream.timeOut();
+  std::vector<InputEvent> out;
+  for (; !stream.empty(); stream.pop()) out.push_back(stream.front());
+  EXPECT_EQ(KeysOf(out), (std::vector<std::string>{"paste:pasted", "Esc", "Alt+X"}));
+  // An Esc that came while the paste waited is a key once the paste is over.
+  KeyStream late(SettingsFor(Any));
+  const std::string_view waiting = "\x1b[200~ab\x1b";
+  late.feed(reinterpret_cast<const uint8_t*>(waiting.data()), waiting.size());
+  late.timeOut();
+  out.clear();
+  for (; !late.empty(); late.pop()) out.push_back(late.front());
+  EXPECT_EQ(KeysOf(out), (std::vector<std::string>{"paste:ab", "Esc"}));
+}
 
 TEST(KeyStreamTest, LoneEscIsEscOnlyAfterTheDelay) {
   KeyStream stream(SettingsFor(Any));

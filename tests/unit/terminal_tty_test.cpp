@@ -22,8 +22,10 @@ TEST_P(LeaveSequenceTest, UndoesWhatWasAskedFor) {
   std::string leave = LeaveSequence(m);
   // Each mode set on entry, and the one that turns it off on leaving.
   const std::pair<const char*, const char*> pairs[] = {
-      {"\x1b[?7l", "\x1b[?7h"}, {"\x1b[?2004h", "\x1b[?2004l"}, {"\x1b[?1036s", "\x1b[?1036r"},
-      {"\x1b[>1u", "\x1b[<u"},  {"\x1b[>4;2m", "\x1b[>4m"},     {"\x1b[?1049h", "\x1b[?1049l"},
+      {"\x1b[?7l", "\x1b[?7h"},           {"\x1b[?2004h", "\x1b[?2004l"},
+      {"\x1b[?1036s", "\x1b[?1036r"},     {"\x1b[>1u", "\x1b[<u"},
+      {"\x1b[>4;2m", "\x1b[>4m"},         {"\x1b[?1049h", "\x1b[?1049l"},
+      {"\x1b[?1h\x1b=", "\x1b[?1l\x1b>"},
   };
   for (const auto& [set, undo] : pairs) {
     EXPECT_EQ(taken.find(set) != std::string::npos, leave.find(undo) != std::string::npos)

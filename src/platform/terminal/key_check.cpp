@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 #include "platform/pc_keys.h"
 
@@ -23,6 +24,25 @@ std::string Hex(const std::string& bytes) {
     out += b;
   }
   return out;
+}
+
+// F11 and F12 of urxvt send what its family calls Shift+F1 and Shift+F2,
+// which xterm's family calls F11 and F12: for those bytes, the line below
+// the key says which of the two QZ takes them for.
+std::string TwinNote(const InputEvent& e, const DecoderSettings& here, const std::string& term) {
+  if (!e.recognised) return "";
+  DecoderSettings other = here;
+  other.tenKeyFamily = !here.tenKeyFamily;
+  std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(e.bytes.data()), e.bytes.size());
+  DecodeResult there = DecodeKey(bytes, other, true);
+  if (!there.recognised || there.length != e.bytes.size() || there.event == e.event) return "";
+  const KeyEvent& fKey = here.tenKeyFamily ? there.event : e.event;
+  if (fKey.id != KeyId::F11 && fKey.id != KeyId::F12) return "";
+  std::string mine = KeyEventName(e.event), theirs = KeyEventName(there.event);
+  if (here.tenKeyFamily)
+    return "  urxvt sends these bytes for " + theirs + " too: QZ takes them for " + mine + "\r\n";
+  return "  rxvt and the Linux console send these bytes for " + theirs + "; with TERM=" + term +
+         " QZ takes them for " + mine + "\r\n";
 }
 
 std::string Line(const InputEvent& e, const std::function<EditorKey(BiosKey)>& editorKey,
@@ -70,13 +90,14 @@ void RunKeyCheck(TerminalPlatform& platform, const std::function<EditorKey(BiosK
       "TERM=" +
       std::string(term ? term : "") + ", keys: " + protocol +
       (platform.linuxConsole() ? ", Linux console" : "") + "\r\n");
+  const DecoderSettings settings = DecoderSettingsFor(term ? term : "", 0x7F);
   int escapes = 0;
   while (escapes < 2) {
     InputEvent e;
     if (!platform.nextCheckedEvent(e, 1000)) continue;
     if (e.kind == InputEvent::Kind::Reply) continue;
     bool isEsc = false;
-    platform.writeRaw(Line(e, editorKey, isEsc));
+    platform.writeRaw(Line(e, editorKey, isEsc) + TwinNote(e, settings, term ? term : ""));
     escapes = isEsc ? escapes + 1 : 0;
   }
 }

@@ -14,8 +14,12 @@ namespace qz {
 namespace {
 
 constexpr uint8_t kEsc = 0x1B;
+constexpr uint8_t kBel = 0x07;
 // Longer than any key or reply we know; a longer run is noise.
 constexpr size_t kMaxSequence = 64;
+// Longer than any control string a terminal sends as a reply; the rest of a
+// longer one is skipped up to its end.
+constexpr size_t kMaxString = 4096;
 
 bool IsLetter(char32_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -48,6 +52,14 @@ DecodeResult Partial() {
 
 DecodeResult Dropped(size_t length) {
   return Result(DecodeStatus::Dropped, length);
+}
+
+// The head of a sequence too long to hold; the rest of it is skipped as it
+// comes.
+DecodeResult Overlong(size_t length, SkipRest rest) {
+  DecodeResult r = Dropped(length);
+  r.skipRest = rest;
+  return r;
 }
 
 DecodeResult ReplyOf(Reply reply, size_t length) {
@@ -270,6 +282,11 @@ DecodeResult InterpretCsi(const Params& p, uint8_t intermediate, uint8_t final, 
       return FromOptional(CodeKey(p.at(0), mods), length);
     case 'Z':
       return KeyResult(Named(KeyId::Tab, static_cast<uint8_t>(mods | kModShift)), length);
+    case 'P':
+      // Without parameters: kitty's F1, or st's Delete outside keypad-transmit
+      // mode. st answers no kitty query, so the two never meet.
+      if (p.count == 0 && !s.kittyKeys) return KeyResult(Named(KeyId::Del), length);
+      return FromOptional(LetterKey(final, mods), length);
     case 'a':
     case 'b':
     case 'c':
@@ -309,14 +326,14 @@ DecodeResult DecodeCsi(std::span<const uint8_t> in, const DecoderSettings& s, bo
   while (i < n && in[i] >= 0x30 && in[i] <= 0x3F && i < kMaxSequence) ++i;
   // Too long a run of parameters ends here, whatever byte comes next, so
   // that the cut does not depend on how the bytes were split across reads.
-  if (i >= kMaxSequence) return Dropped(i);
+  if (i >= kMaxSequence) return Overlong(i, SkipRest::Sequence);
   Params p = ParseParams(in.subspan(2, i - 2));
   uint8_t intermediate = 0;
   // rxvt ends Shift+key with "$" where others put intermediates.
   bool rxvtDollar = i < n && in[i] == '$' && p.prefix == 0 && p.count > 0 && p.digitsOnly;
   if (rxvtDollar) return InterpretCsi(p, 0, '$', i + 1, s);
   while (i < n && in[i] >= 0x20 && in[i] <= 0x2F && i < kMaxSequence) intermediate = in[i++];
-  if (i >= kMaxSequence) return Dropped(i);
+  if (i >= kMaxSequence) return Overlong(i, SkipRest::Sequence);
   if (i == n) return timedOut ? Dropped(n) : Partial();
   if (!IsFinal(in[i])) return Dropped(i);  // broken off: the stray byte is decoded on its own
   return InterpretCsi(p, intermediate, in[i], i + 1, s);
@@ -328,7 +345,7 @@ DecodeResult DecodeSs3(std::span<const uint8_t> in, const DecoderSettings& s, bo
   if (n == 2) return timedOut ? KeyResult(Text('O', kModAlt), 2) : Partial();
   size_t i = 2;
   while (i < n && ((in[i] >= '0' && in[i] <= '9') || in[i] == ';') && i < kMaxSequence) ++i;
-  if (i >= kMaxSequence) return Dropped(i);
+  if (i >= kMaxSequence) return Overlong(i, SkipRest::Sequence);
   if (i == n) return timedOut ? Dropped(n) : Partial();
   uint8_t f = in[i];
   if (!IsFinal(f)) return Dropped(i);
@@ -365,12 +382,40 @@ DecodeResult DecodeUtf8(std::span<const uint8_t> in, bool timedOut) {
   return KeyResult(Text(code), need);
 }
 
+// ESC ] (OSC), ESC P (DCS), ESC _ (APC), ESC ^ (PM) and ESC X (SOS) open a
+// control string, which a terminal sends to answer a query (colours, status
+// reports, images) and which is never a key.
+bool OpensString(uint8_t c) {
+  return c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X';
+}
+
+// A control string up to BEL or ESC \ is taken whole and dropped. Before
+// more than ESC and its introducer have come the two may still be Alt with
+// a capital letter or a sign; an ESC with anything but "\" after it breaks
+// the string off, and the next sequence starts at that ESC.
+DecodeResult DecodeString(std::span<const uint8_t> in, bool timedOut) {
+  size_t n = in.size();
+  if (n == 2) return timedOut ? KeyResult(Text(in[1], kModAlt), 2) : Partial();
+  for (size_t i = 2; i < n && i < kMaxString; ++i) {
+    if (in[i] == kBel) return Dropped(i + 1);
+    if (in[i] != kEsc) continue;
+    if (i + 1 == n) return timedOut ? Dropped(n) : Partial();
+    if (in[i + 1] == '\\') return Dropped(i + 2);
+    // ESC and the introducer were Alt with a key, and another sequence follows.
+    if (i == 2) return KeyResult(Text(in[1], kModAlt), 2);
+    return Dropped(i);
+  }
+  if (n >= kMaxString) return Overlong(kMaxString, SkipRest::String);
+  return timedOut ? Dropped(n) : Partial();
+}
+
 DecodeResult DecodeEscape(std::span<const uint8_t> in, const DecoderSettings& s, bool timedOut) {
   size_t n = in.size();
   if (n == 1) return timedOut ? KeyResult(Named(KeyId::Esc), 1) : Partial();
   uint8_t c = in[1];
   if (c == '[') return DecodeCsi(in, s, timedOut);
   if (c == 'O') return DecodeSs3(in, s, timedOut);
+  if (OpensString(c)) return DecodeString(in, timedOut);
   if (c == kEsc) {
     // ESC ESC [ ... and ESC ESC O ... are Alt with that key; otherwise the
     // first ESC is Esc on its own.

@@ -69,6 +69,10 @@ enum class DecodeStatus : uint8_t {
 
 enum class Reply : uint8_t { None, KittyFlags, DeviceAttributes, Other };
 
+// What is left of an over-long sequence: the rest of a control string (up to
+// BEL or ESC \), or the rest of a CSI or SS3 sequence (up to its final byte).
+enum class SkipRest : uint8_t { None, String, Sequence };
+
 struct DecodeResult {
   DecodeStatus status = DecodeStatus::Partial;
   size_t length = 0;  // bytes taken; 0 for Partial
@@ -76,6 +80,9 @@ struct DecodeResult {
   bool recognised = false;
   BiosKey key;  // for Key
   Reply reply = Reply::None;
+  // The sequence was too long to hold: the bytes that still belong to it
+  // are to be skipped as they come.
+  SkipRest skipRest = SkipRest::None;
 };
 
 struct DecoderSettings {
@@ -86,6 +93,9 @@ struct DecoderSettings {
   bool tenKeyFamily = false;
   // PuTTY sends Ctrl+arrows as the SS3 arrows.
   bool ss3ArrowsAreCtrl = false;
+  // The terminal speaks kitty's keyboard protocol, which sends F1 as CSI P;
+  // elsewhere CSI P is st's Delete outside keypad-transmit mode.
+  bool kittyKeys = false;
 };
 
 // The settings that suit a terminal of type `term`.

@@ -37,14 +37,55 @@ void KeyStream::feed(const uint8_t* bytes, size_t count) {
 }
 
 void KeyStream::timeOut() {
-  if (!inPaste_) decode(true);
+  skip_ = SkipRest::None;
+  if (inPaste_) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Paste;
+    e.text = std::move(paste_);
+    paste_.clear();
+    inPaste_ = false;
+    events_.push_back(std::move(e));
+  }
+  // What may have been the start of a paste's end marker is keys after all.
+  decode(true);
 }
 
 void KeyStream::clear() {
   buffer_.clear();
   paste_.clear();
   inPaste_ = false;
+  skip_ = SkipRest::None;
   events_.clear();
+}
+
+void KeyStream::skipRest() {
+  size_t i = 0;
+  const size_t n = buffer_.size();
+  while (i < n && skip_ != SkipRest::None) {
+    uint8_t c = static_cast<uint8_t>(buffer_[i]);
+    if (skip_ == SkipRest::Sequence) {
+      // Parameters and intermediates go on; a final byte is the end, and
+      // any other byte ends it too but belongs to what comes next.
+      if (c >= 0x20 && c <= 0x3F) {
+        ++i;
+      } else {
+        if (c >= 0x40 && c <= 0x7E) ++i;
+        skip_ = SkipRest::None;
+      }
+      continue;
+    }
+    if (c == 0x07) {
+      ++i;
+      skip_ = SkipRest::None;
+    } else if (c == 0x1B) {
+      if (i + 1 == n) break;  // ESC \ may be split across reads
+      if (buffer_[i + 1] == '\\') i += 2;
+      skip_ = SkipRest::None;
+    } else {
+      ++i;
+    }
+  }
+  buffer_.erase(0, i);
 }
 
 void KeyStream::takePaste() {
@@ -80,6 +121,10 @@ void KeyStream::decode(bool timedOut) {
       takePaste();
       if (inPaste_) return;
     }
+    if (skip_ != SkipRest::None) {
+      skipRest();
+      if (skip_ != SkipRest::None) return;
+    }
     if (buffer_.empty()) return;
     std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(buffer_.data()),
                                    buffer_.size());
@@ -90,6 +135,7 @@ void KeyStream::decode(bool timedOut) {
     e.event = r.event;
     e.recognised = r.recognised;
     buffer_.erase(0, r.length);
+    skip_ = r.skipRest;
     switch (r.status) {
       case DecodeStatus::Key:
         e.kind = InputEvent::Kind::Key;

@@ -3,6 +3,7 @@
 // unfinished sequence between reads; knows nothing of time or file handles.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -34,13 +35,20 @@ class KeyStream {
   void setSettings(const DecoderSettings& settings) { settings_ = settings; }
   // Adds bytes read from the terminal and decodes every complete event.
   void feed(const uint8_t* bytes, size_t count);
-  // The Esc delay has run out: the unfinished sequence is decoded as it stands.
+  // The Esc delay has run out: the unfinished sequence is decoded as it
+  // stands, an over-long one is over, and a paste whose end never came ends
+  // with what it has, so that the keys after it are keys again.
   void timeOut();
-  // True while bytes wait for the rest of a sequence (not inside a paste).
-  bool unfinished() const { return !buffer_.empty() && !inPaste_; }
+  // True while bytes wait for the rest of a sequence, a paste waits for its
+  // end, or the rest of an over-long sequence is being skipped.
+  bool unfinished() const { return inPaste_ || skip_ != SkipRest::None || !buffer_.empty(); }
   bool inPaste() const { return inPaste_; }
-  // Length of the unfinished sequence, to choose how long to wait for it.
-  size_t unfinishedLength() const { return buffer_.size(); }
+  // Length of the unfinished sequence, to choose how long to wait for it; a
+  // paste or an over-long sequence counts as long.
+  size_t unfinishedLength() const {
+    return inPaste_ || skip_ != SkipRest::None ? std::max<size_t>(buffer_.size(), 3)
+                                               : buffer_.size();
+  }
 
   bool empty() const { return events_.empty(); }
   const InputEvent& front() const { return events_.front(); }
@@ -51,10 +59,12 @@ class KeyStream {
  private:
   void decode(bool timedOut);
   void takePaste();
+  void skipRest();
 
   DecoderSettings settings_;
   std::string buffer_;
   bool inPaste_ = false;
+  SkipRest skip_ = SkipRest::None;
   std::string paste_;
   std::deque<InputEvent> events_;
 };

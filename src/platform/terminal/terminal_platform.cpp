@@ -103,7 +103,11 @@ bool TerminalPlatform::open() {
   bool consoleTerm = StartsWith(term, "linux");
   linuxConsole_ = consoleTerm && tty_.isLinuxConsole();
   modes_.cursorStyle = consoleTerm ? CursorStyle::LinuxConsole : CursorStyle::Decscusr;
-  modes_.alternateScreen = !keyCheck_;
+  // The key check runs on the alternate screen too, where some terminals
+  // give the program keys they keep for their scrollback elsewhere; its
+  // lines wrap rather than lose their ends.
+  modes_.alternateScreen = true;
+  modes_.autowrap = keyCheck_;
 
   renderOptions_.utf8 = LocaleIsUtf8();
   if (!renderOptions_.utf8)
@@ -197,6 +201,9 @@ void TerminalPlatform::finishProbe() {
   // terminals that do not know it.
   modes_.kittyKeys = kittyAnswered_;
   modes_.modifyOtherKeys = !kittyAnswered_;
+  DecoderSettings settings = DecoderSettingsFor(Env("TERM"), tty_.eraseChar());
+  settings.kittyKeys = kittyAnswered_;
+  stream_.setSettings(settings);
   armRestore();
   tty_.write(KeyboardProtocolSequence(modes_));
 }

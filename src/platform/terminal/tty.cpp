@@ -18,7 +18,10 @@ namespace qz {
 std::string EntrySequence(const TerminalModes& modes) {
   std::string s;
   if (modes.alternateScreen) s += "\x1b[?1049h";
-  s += "\x1b[?7l";                // no auto-wrap: column 80 of row 25 never scrolls
+  if (!modes.autowrap) s += "\x1b[?7l";  // column 80 of row 25 never scrolls
+  // Keypad-transmit mode (terminfo's smkx): st, alacritty and tmux send the
+  // editing keys and keypad Enter in the forms their entries name only then.
+  s += "\x1b[?1h\x1b=";
   s += "\x1b[?2004h";             // bracketed paste
   s += "\x1b[?1036s\x1b[?1036h";  // save xterm's metaSendsEscape, then set it
   s += "\x1b[0m\x1b[H\x1b[2J";
@@ -38,6 +41,7 @@ std::string LeaveSequence(const TerminalModes& modes) {
   if (modes.modifyOtherKeys) s += "\x1b[>4m";
   s += "\x1b[?1036r";
   s += "\x1b[?2004l";
+  s += "\x1b[?1l\x1b>";
   s += "\x1b[?7h";
   if (modes.cursorStyle == CursorStyle::Decscusr) s += "\x1b[0 q";
   if (modes.cursorStyle == CursorStyle::LinuxConsole) s += "\x1b[?0c";

@@ -22,10 +22,13 @@ struct TerminalModes {
   bool kittyKeys = false;        // kitty keyboard protocol, flag 1 pushed
   bool modifyOtherKeys = false;  // xterm's modifyOtherKeys 2
   CursorStyle cursorStyle = CursorStyle::Decscusr;
+  // The key check's lines wrap; the editor's screen must never scroll.
+  bool autowrap = false;
 };
 
-// Sent on taking the terminal: the alternate screen, no auto-wrap, bracketed
-// paste, Alt as an ESC prefix. The keyboard protocols come after the probe.
+// Sent on taking the terminal: the alternate screen, no auto-wrap, keypad-
+// transmit mode, bracketed paste, Alt as an ESC prefix. The keyboard protocols come after the
+// probe.
 std::string EntrySequence(const TerminalModes& modes);
 // The keyboard protocol that the probe's answer chose.
 std::string KeyboardProtocolSequence(const TerminalModes& modes);
