@@ -30,6 +30,9 @@ void InitWindow(Editor& ed, int n) {
   w.at(1) = kEndMark;
   w.textEnd = 1;
   w.positionCount = 0;
+  w.diskName.clear();
+  w.diskInfo = FileInfo{};
+  w.partlyRead = false;
 }
 
 bool OpenRoom(Editor& ed, Offset at, Offset n) {
