@@ -1,9 +1,11 @@
-// qz [FILE]: the first argument only; --help, --version and the key check
-// --keys; the editor on the terminal platform.
+// qz [FILE]: the first file argument only; --help (-h), --version and the
+// key check --keys; "--" ends the options; the editor on the terminal platform.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "console/keyboard.h"
 #include "core/editor.h"
@@ -16,12 +18,62 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: qz [FILE]\n"
-    "       qz --keys\n"
-    "QZ, a full-screen text editor. FILE may be a name or a wildcard pattern\n"
-    "(\"*.TXT\"), which opens a list to pick from. Only the first argument is used.\n"
+    "       qz -- FILE\n"
+    "       qz --keys | -h | --help | --version\n"
+    "QZ, a full-screen text editor. FILE may be a name or a wildcard pattern,\n"
+    "quoted so that the shell leaves it alone ('*.TXT'), which opens a list to\n"
+    "pick from. Only the first FILE is used. \"--\" ends the options, so that\n"
+    "a FILE may start with \"-\".\n"
     "In the editor, F1 shows the help pages and Alt+X ends the program.\n"
     "--keys shows what the terminal sends for each key and what QZ makes of it,\n"
     "until Esc is pressed twice.\n";
+
+// The command line: options up to "--", then the file arguments.
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool keys = false;
+  std::string unknown;  // the first argument that is no option, starting with "-"
+  std::vector<std::string> files;
+};
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine line;
+  bool options = true;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    // A lone "-" is no option; it is taken as a file name.
+    if (!options || arg.size() < 2 || arg[0] != '-') {
+      line.files.push_back(arg);
+    } else if (arg == "--") {
+      options = false;
+    } else if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
+    } else if (arg == "--keys") {
+      line.keys = true;
+    } else if (line.unknown.empty()) {
+      line.unknown = arg;
+    }
+  }
+  return line;
+}
+
+// A name as it may go to the terminal: control bytes as \xNN.
+std::string Printable(const std::string& name) {
+  std::string out;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7F) {
+      char b[8];
+      std::snprintf(b, sizeof b, "\\x%02X", c);
+      out += b;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
 
 // What the editor makes of a BIOS pair: its own key read, then the key
 // table's name.
@@ -51,12 +103,18 @@ qz::EditorKey EditorKeyFor(qz::TerminalPlatform& platform, qz::Editor& ed, qz::B
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* argument = argc > 1 ? argv[1] : "";
-  if (std::strcmp(argument, "--help") == 0) {
+  CommandLine line = ParseCommandLine(argc, argv);
+  // An unknown option touches no file and starts nothing.
+  if (!line.unknown.empty()) {
+    std::fprintf(stderr, "qz: unknown option %s (qz --help shows the usage)\n",
+                 Printable(line.unknown).c_str());
+    return 2;
+  }
+  if (line.help) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (std::strcmp(argument, "--version") == 0) {
+  if (line.version) {
     std::fputs("qz 1.0\n", stdout);
     return 0;
   }
@@ -65,17 +123,23 @@ int main(int argc, char** argv) {
     return 1;
   }
   qz::TerminalPlatform platform;
-  bool keyCheck = std::strcmp(argument, "--keys") == 0;
-  platform.setKeyCheck(keyCheck);
+  platform.setKeyCheck(line.keys);
   if (!platform.open()) return 1;
   qz::Editor ed{platform};
   int code = 0;
-  if (keyCheck) {
+  if (line.keys) {
     qz::RunKeyCheck(platform, [&](qz::BiosKey key) { return EditorKeyFor(platform, ed, key); });
   } else {
-    ed.argument = argument;
+    if (!line.files.empty()) ed.argument = line.files.front();
     code = qz::RunEditor(ed);
   }
   platform.close();
+  // Only the first file is opened; the user learns what was left out once
+  // the terminal is theirs again.
+  if (!line.keys && line.files.size() > 1) {
+    std::string rest;
+    for (size_t i = 1; i < line.files.size(); ++i) rest += " " + Printable(line.files[i]);
+    std::fprintf(stderr, "qz: only the first file was opened; ignored:%s\n", rest.c_str());
+  }
   return code;
 }

@@ -73,8 +73,12 @@ std::string ErrorMessage(const Editor& ed, Error error) {
 }
 
 void ReportError(Editor& ed, Error error) {
+  ReportErrorText(ed, ErrorMessage(ed, error));
+}
+
+void ReportErrorText(Editor& ed, const std::string& text) {
   if (ed.settings.bell) ed.platform.tone(kErrorTone.hertz, kErrorTone.milliseconds);
-  WriteMessageLine(ed, ErrorMessage(ed, error).substr(0, 80) + " (press Esc)");
+  WriteMessageLine(ed, text.substr(0, 80) + " (press Esc)");
   // The wait reads the keyboard itself: no macro answers it, nothing is
   // recorded, no help opens.
   while (ReadKeyCode(ed) != key::kEsc) {

@@ -33,6 +33,8 @@ std::string ErrorMessage(const Editor& ed, Error error);
 // Bell, the message with " (press Esc)" on row 25, a wait for Esc read
 // straight from the keyboard, and the end of any macro playback.
 void ReportError(Editor& ed, Error error);
+// The same for a message of its own.
+void ReportErrorText(Editor& ed, const std::string& text);
 // The short low tone that refuses a key, when `bell` is on.
 void Beep(Editor& ed);
 // Takes the result of the last file or printer operation into

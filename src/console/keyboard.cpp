@@ -23,7 +23,12 @@ void AutoSaveDueWindows(Editor& ed) {
   for (int i = 1; i <= ed.windowCount; ++i) {
     EditWindow& w = Window(ed, i);
     uint16_t minutes = MinutesSince(w.savedAt, now);
-    if (minutes >= ed.settings.autoSaveMinutes && w.changed && !w.fileName.empty())
+    if (minutes < ed.settings.autoSaveMinutes || !w.changed || w.fileName.empty()) continue;
+    // A save that would ask (a file only partly read, or changed on disk)
+    // is left to the user; the window is looked at again an interval later.
+    if (SaveWouldAsk(ed, i))
+      w.savedAt = now;
+    else
       SaveWindow(ed, i);
   }
 }

@@ -13,10 +13,24 @@ namespace qz {
 
 namespace {
 
-// The configuration file to read: the current directory's, else the one
-// beside the program; empty when there is none.
+// The user's own settings: $XDG_CONFIG_HOME/qz/, or ~/.config/qz/ when
+// that is unset, empty or not an absolute path; empty without a home.
+std::string UserConfigName(Editor& ed) {
+  std::string base = ed.platform.environment("XDG_CONFIG_HOME");
+  if (base.empty() || base[0] != '/') {
+    std::string home = ed.platform.environment("HOME");
+    if (home.empty()) return std::string();
+    base = home + "/.config";
+  }
+  return base + "/qz/" + kConfigName;
+}
+
+// The configuration file to read: the current directory's, else the
+// user's own, else the one beside the program; empty when there is none.
 std::string FindConfig(Editor& ed) {
   if (FileExists(ed, kConfigName)) return ExpandPath(ed, kConfigName);
+  std::string user = UserConfigName(ed);
+  if (!user.empty() && FileExists(ed, user)) return user;
   if (ed.platform.dosMajorVersion() >= 3) {
     std::string program = ed.platform.programPath();
     size_t slash = program.rfind('/');

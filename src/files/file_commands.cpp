@@ -15,6 +15,9 @@ namespace qz {
 namespace {
 
 constexpr const char* kChangedQuestion = "File has been changed. Save?";
+constexpr const char* kChangedOnDisk = "File had changed on disk. Loaded again";
+constexpr const char* kChangedOnDiskReadOnly =
+    "File had changed on disk. Loaded again. File is read-only";
 
 // A pattern in the field goes through the picker.
 void PickIfPattern(Editor& ed) {
@@ -63,7 +66,12 @@ void LoadCommand(Editor& ed, KeyCode&) {
   EditFileName(ed, ed.fileNameBuffer, "Load file: ");
   PickIfPattern(ed);
   if (ed.escPressed || !OfferSave(ed)) return;
-  LoadFile(ed, ed.fileNameBuffer);
+  // Loading the window's own file again shows whether it changed on disk.
+  bool again = !w.diskName.empty() && ExpandPath(ed, ed.fileNameBuffer) == w.diskName;
+  FileInfo before = w.diskInfo;
+  ReadResult r = LoadFile(ed, ed.fileNameBuffer);
+  if (again && r.read && !SameVersion(before, r.info))
+    ShowMessage(ed, r.info.writable ? kChangedOnDisk : kChangedOnDiskReadOnly);
 }
 
 void InsertFileCommand(Editor& ed, KeyCode&) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "console/errors.h"
 #include "console/prompts.h"
@@ -12,15 +13,46 @@
 
 namespace qz {
 
-void ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
+namespace {
+
+constexpr const char* kReadOnlyMessage = "File is read-only";
+
+// The name in a message of `room` characters at most: its end, which tells
+// the most, when the whole does not fit.
+std::string FitName(const std::string& name, size_t room) {
+  if (name.size() <= room) return name;
+  return "..." + name.substr(name.size() - (room - 3));
+}
+
+// A name that is no regular file is refused before it is opened, so that a
+// pipe or device is never read as a text.
+bool RefuseUnreadable(Editor& ed, const std::string& name, FileKind kind) {
+  constexpr size_t kRoom = 80 - std::char_traits<char>::length(" (press Esc)");
+  const char* what = nullptr;
+  if (kind == FileKind::Directory) what = " is a directory";
+  if (kind == FileKind::Other) what = " is not a regular file";
+  if (what == nullptr) return false;
+  ReportErrorText(ed, FitName(name, kRoom - std::strlen(what)) + what);
+  return true;
+}
+
+}  // namespace
+
+ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
+  ReadResult result;
   // An empty name opens no file; nothing is inserted and nothing shown.
-  if (name.empty()) return;
+  if (name.empty()) return result;
   Platform& p = ed.platform;
-  // Every file is opened for reading and writing, so a read-only one is
-  // refused here.
-  FileHandle f = p.openFile(name);
+  FileInfo named = p.fileInfo(name);
+  result.info = named;
+  if (RefuseUnreadable(ed, name, named.kind)) return result;
+  // Opened for reading only, so that a file the user may not write loads.
+  FileHandle f = p.openFileForReading(name);
   CheckIo(ed);
-  if (f == kNoFile) return;
+  if (f == kNoFile) return result;
+  result.read = true;
+  result.info = p.fileInfo(f);
+  result.info.writable = named.writable;
   // As much of the file as the buffer has room for.
   EditWindow& w = CurrentWindow(ed);
   uint32_t size = p.fileSize(f);
@@ -46,29 +78,48 @@ void ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   DeleteText(ed, static_cast<Offset>(at.offset + k), static_cast<Offset>(got - k));
   ShowMessage(ed, "");
   // Only the part that fitted was read.
-  if (size > count || cut) ReportError(ed, Error::FileTooLarge);
+  if (size > count || cut) {
+    result.partial = true;
+    ReportError(ed, Error::FileTooLarge);
+  }
   if (ed.lastReadForm != TextForm::Dos) ShowMessage(ed, FormMessage(ed.lastReadForm));
   p.closeFile(f);
   p.takeIoResult();
+  return result;
 }
 
-void LoadFile(Editor& ed, const std::string& name) {
+ReadResult LoadFile(Editor& ed, const std::string& name) {
   InitWindow(ed, ed.currentWindow);
-  if (name.empty()) return;
+  if (name.empty()) return ReadResult{};
   // A path too long to hold would name another file when cut.
   EditWindow& w = CurrentWindow(ed);
   w.fileName = ExpandPath(ed, name);
   if (w.fileName.empty()) {
     ReportError(ed, Error::IllegalFileName);
-    return;
+    return ReadResult{};
   }
   // A file not read, or without a line end, keeps the form of a new text.
   ed.lastReadForm = w.form;
-  ReadFileInto(ed, w.fileName, w.cursor);
+  ReadResult result = ReadFileInto(ed, w.fileName, w.cursor);
   w.form = ed.lastReadForm;
   // A file loaded whole is the text itself, neither a block nor a change.
   w.blockMark = 0;
   w.changed = false;
+  // A directory or device can never take the text, so the window keeps no
+  // name that a save would fail on.
+  if (result.info.kind == FileKind::Directory || result.info.kind == FileKind::Other) {
+    w.fileName.clear();
+    return result;
+  }
+  w.diskName = w.fileName;
+  w.diskInfo = result.info;
+  w.partlyRead = result.partial;
+  // Both notices fit on the message line together.
+  if (result.read && !result.info.writable)
+    ShowMessage(ed, w.form == TextForm::Dos
+                        ? std::string(kReadOnlyMessage)
+                        : std::string(kReadOnlyMessage) + ". " + FormMessage(w.form));
+  return result;
 }
 
 }  // namespace qz

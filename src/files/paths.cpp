@@ -10,7 +10,8 @@ namespace qz {
 
 std::string ExpandPath(Editor& ed, const std::string& name) {
   std::string path = name;
-  if (path == "~" || path.rfind("~/", 0) == 0) {
+  // Only "~/" stands for the home directory; "~" alone is a file's name.
+  if (path.rfind("~/", 0) == 0) {
     std::string home = ed.platform.environment("HOME");
     if (!home.empty()) path = home + path.substr(1);
   }

@@ -12,6 +12,39 @@
 
 namespace qz {
 
+namespace {
+
+constexpr const char* kPartlyReadQuestion = "File was only partially read. Overwrite?";
+constexpr const char* kChangedOnDiskQuestion = "File changed on disk. Overwrite?";
+
+// A save under the name the window was loaded or last saved as goes over
+// that very file.
+bool OverOwnFile(const EditWindow& w) {
+  return !w.diskName.empty() && w.fileName == w.diskName;
+}
+
+// Another program changed or replaced the file since; one that has gone
+// holds nothing to lose.
+bool ChangedOnDisk(Editor& ed, const EditWindow& w) {
+  FileInfo now = ed.platform.fileInfo(w.fileName);
+  return now.kind != FileKind::Missing && !SameVersion(w.diskInfo, now);
+}
+
+// Over its own file a save asks first when only the file's start was read,
+// or when the file changed on disk meanwhile.
+bool MayOverwrite(Editor& ed, const EditWindow& w) {
+  if (!OverOwnFile(w)) return true;
+  if (w.partlyRead && !AskYesNo(ed, kPartlyReadQuestion)) return false;
+  return !ChangedOnDisk(ed, w) || AskYesNo(ed, kChangedOnDiskQuestion);
+}
+
+}  // namespace
+
+bool SaveWouldAsk(Editor& ed, int n) {
+  const EditWindow& w = Window(ed, n);
+  return OverOwnFile(w) && (w.partlyRead || ChangedOnDisk(ed, w));
+}
+
 void SaveWindow(Editor& ed, int n) {
   EditWindow& w = Window(ed, n);
   Platform& p = ed.platform;
@@ -40,6 +73,11 @@ void SaveWindow(Editor& ed, int n) {
     }
   }
   if (ed.escPressed) return;
+  // No, like Esc, abandons the save: the file stays as it is on disk.
+  if (!MayOverwrite(ed, w)) {
+    ed.escPressed = true;
+    return;
+  }
   ShowMessage(ed, "Saving file " + NameOnScreen(w.fileName));
   // The platform makes the backup and writes the file in one call, which
   // never leaves the file half-written: on any failure it is as it was. It
@@ -49,7 +87,13 @@ void SaveWindow(Editor& ed, int n) {
   std::string backup = ed.settings.makeBackup ? BackupName(target) : std::string();
   SaveText(ed, w, target, backup);
   CheckIo(ed);
-  if (ed.lastIoResult == 0) w.changed = false;
+  if (ed.lastIoResult == 0) {
+    w.changed = false;
+    // The file now holds the whole text, as it stands on disk from here on.
+    w.diskName = w.fileName;
+    w.diskInfo = p.fileInfo(w.fileName);
+    w.partlyRead = false;
+  }
   // Also after a failure, so auto-save retries only an interval later.
   w.savedAt = p.timeOfDay();
   ed.statusLineOn = true;

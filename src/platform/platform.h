@@ -62,6 +62,27 @@ struct DirEntry {
 using FileHandle = int;
 constexpr FileHandle kNoFile = -1;
 
+enum class FileKind : uint8_t { Missing, Regular, Directory, Other };
+
+// What a name stands for on disk, links followed. Device, inode, size and
+// modification time tell one version of a file from the next.
+struct FileInfo {
+  FileKind kind = FileKind::Missing;
+  bool writable = false;  // the user may write it, and it is not read-only to all
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t modifiedSeconds = 0;
+  int64_t modifiedNanoseconds = 0;
+};
+
+// The same file, unchanged: what was seen then is what is there now.
+inline bool SameVersion(const FileInfo& then, const FileInfo& now) {
+  return then.kind == now.kind && then.device == now.device && then.inode == now.inode &&
+         then.size == now.size && then.modifiedSeconds == now.modifiedSeconds &&
+         then.modifiedNanoseconds == now.modifiedNanoseconds;
+}
+
 // DOS result codes used by the editor.
 namespace dos {
 constexpr uint8_t kFileNotFound = 2;
@@ -131,6 +152,13 @@ class Platform {
   virtual uint8_t takeIoResult() = 0;
   // Opens an existing file for reading and writing.
   virtual FileHandle openFile(const std::string& path) = 0;
+  // Opens an existing regular file for reading only, never waiting on it: a
+  // directory, pipe or device is refused.
+  virtual FileHandle openFileForReading(const std::string& path) = 0;
+  // What the path names now; records nothing.
+  virtual FileInfo fileInfo(const std::string& path) = 0;
+  // The same of an open file, whose `writable` is left false.
+  virtual FileInfo fileInfo(FileHandle file) = 0;
   // Creates a file, truncating an existing one, for reading and writing.
   virtual FileHandle createFile(const std::string& path) = 0;
   virtual size_t readFile(FileHandle file, uint8_t* buffer, size_t count) = 0;

@@ -99,17 +99,7 @@ FileHandle PosixPlatform::openFile(const std::string& path) {
   }
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
-    // DOS tells a missing directory of the path from a missing file.
-    int error = errno;
-    if (error == ENOENT) {
-      std::string dir = path.substr(0, path.rfind('/') + 1);
-      struct stat st;
-      if (!dir.empty() && ::stat(dir.c_str(), &st) != 0) {
-        recordError(dos::kPathNotFound);
-        return kNoFile;
-      }
-    }
-    recordErrno(error);
+    recordOpenError(path, errno);
     return kNoFile;
   }
   // A directory is no file; a file nobody may write has the read-only
@@ -121,6 +111,75 @@ FileHandle PosixPlatform::openFile(const std::string& path) {
     return kNoFile;
   }
   return fd;
+}
+
+void PosixPlatform::recordOpenError(const std::string& path, int error) {
+  // DOS tells a missing directory of the path from a missing file.
+  if (error == ENOENT) {
+    std::string dir = path.substr(0, path.rfind('/') + 1);
+    struct stat st;
+    if (!dir.empty() && ::stat(dir.c_str(), &st) != 0) {
+      recordError(dos::kPathNotFound);
+      return;
+    }
+  }
+  recordErrno(error);
+}
+
+FileHandle PosixPlatform::openFileForReading(const std::string& path) {
+  if (failInjected(FileOp::Open)) return kNoFile;
+  if (HasWildcardChar(path)) {
+    recordError(dos::kPathNotFound);
+    return kNoFile;
+  }
+  // Without O_NONBLOCK the open of a pipe with no writer would wait for one.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    recordOpenError(path, errno);
+    return kNoFile;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    recordError(dos::kAccessDenied);
+    return kNoFile;
+  }
+  return fd;
+}
+
+namespace {
+
+FileInfo InfoOf(const struct stat& st) {
+  FileInfo info;
+  info.kind = S_ISREG(st.st_mode)   ? FileKind::Regular
+              : S_ISDIR(st.st_mode) ? FileKind::Directory
+                                    : FileKind::Other;
+  info.device = static_cast<uint64_t>(st.st_dev);
+  info.inode = static_cast<uint64_t>(st.st_ino);
+  info.size = static_cast<uint64_t>(st.st_size);
+  info.modifiedSeconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+  info.modifiedNanoseconds = static_cast<int64_t>(st.st_mtim.tv_nsec);
+  // A file that nobody may write is read-only to root too; saving refuses it.
+  info.writable = (st.st_mode & 0222) != 0;
+  return info;
+}
+
+}  // namespace
+
+FileInfo PosixPlatform::fileInfo(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return FileInfo{};
+  FileInfo info = InfoOf(st);
+  info.writable = info.writable && ::access(path.c_str(), W_OK) == 0;
+  return info;
+}
+
+FileInfo PosixPlatform::fileInfo(FileHandle file) {
+  struct stat st;
+  if (file == kNoFile || ::fstat(file, &st) != 0) return FileInfo{};
+  FileInfo info = InfoOf(st);
+  info.writable = false;  // an open file does not say who may write it
+  return info;
 }
 
 FileHandle PosixPlatform::createFile(const std::string& path) {

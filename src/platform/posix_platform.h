@@ -53,6 +53,9 @@ class PosixPlatform : public Platform {
 
   uint8_t takeIoResult() override;
   FileHandle openFile(const std::string& path) override;
+  FileHandle openFileForReading(const std::string& path) override;
+  FileInfo fileInfo(const std::string& path) override;
+  FileInfo fileInfo(FileHandle file) override;
   FileHandle createFile(const std::string& path) override;
   size_t readFile(FileHandle file, uint8_t* buffer, size_t count) override;
   size_t writeFile(FileHandle file, const uint8_t* buffer, size_t count) override;
@@ -93,6 +96,9 @@ class PosixPlatform : public Platform {
 
  private:
   bool failInjected(FileOp op);
+  // Records why an open of `path` failed, telling a missing directory of
+  // the path from a missing file.
+  void recordOpenError(const std::string& path, int error);
 
   uint8_t ioResult_ = 0;
   size_t memoryFree_;

@@ -34,6 +34,9 @@ void InitWindow(Editor& ed, int n) {
   std::string kind = ed.platform.environment("QZ_TEXT");
   for (char& c : kind) c = static_cast<char>(c | 0x20);
   w.form = kind == "unix" ? TextForm::Unix : TextForm::Dos;
+  w.diskName.clear();
+  w.diskInfo = FileInfo{};
+  w.partlyRead = false;
 }
 
 bool OpenRoom(Editor& ed, Offset at, Offset n) {

@@ -50,6 +50,11 @@ struct EditWindow {
   std::array<Offset, kPositionStackSize> positionStack{};
   uint8_t positionCount = 0;
   TextForm form = TextForm::Dos;
+  // The file last loaded or saved (`diskName`) as it was then, so that a
+  // save over it can tell whether another program changed it meanwhile.
+  std::string diskName;
+  FileInfo diskInfo;
+  bool partlyRead = false;  // the text holds only the start of diskName's file
 
   Byte& at(Offset offset) { return text[offset - 1]; }
   Byte at(Offset offset) const { return text[offset - 1]; }

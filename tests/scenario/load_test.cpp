@@ -1,7 +1,6 @@
 // Loading and inserting files: F3, Shift+F3, Alt+N, the "Save?" question
 // before a load or reset, and the command-line file at start-up.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -105,12 +104,7 @@ class LoadRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 // The window is reset and named before the file is opened, so a later F2
 // creates the file.
 TEST_P(LoadRefusedTest, LeavesTheWindowEmptyNamedAndUnchanged) {
-  auto setUp = [](Scenario& s) {
-    Prepare(s, "OLD.TXT", "old text", false);
-    s.WriteFile("RO.TXT", "read-only");
-    ::chmod(s.Path("RO.TXT").c_str(), 0444);
-    ::mkdir(s.Path("DIR").c_str(), 0755);
-  };
+  auto setUp = [](Scenario& s) { Prepare(s, "OLD.TXT", "old text", false); };
   {
     Scenario s;
     setUp(s);
@@ -131,9 +125,7 @@ TEST_P(LoadRefusedTest, LeavesTheWindowEmptyNamedAndUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Names, LoadRefusedTest,
                          ::testing::Values(RefusedCase{"missing", "NEW.TXT", "File not found"},
                                            RefusedCase{"missing_dir", "NODIR/A.TXT",
-                                                       "Path not found"},
-                                           RefusedCase{"read_only", "RO.TXT", "File acces denied"},
-                                           RefusedCase{"directory", "DIR", "File acces denied"}),
+                                                       "Path not found"}),
                          [](const auto& info) { return info.param.label; });
 
 TEST(LoadTest, F3OffersTheWindowsNameOrAPattern) {

@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpandCase{"./sub/../a.TXT", "$/a.TXT"},
                       ExpandCase{"sub//deep///x", "$/sub/deep/x"},
                       ExpandCase{"~/notes", "$/notes"},  // HOME is the scenario's directory
+                      // Only a leading "~/" is the home directory.
+                      ExpandCase{"~", "$/~"}, ExpandCase{"~b.txt", "$/~b.txt"},
                       ExpandCase{"/a/b/../../..", "/"}, ExpandCase{"/usr/./lib/", "/usr/lib/"},
                       ExpandCase{"", "$"}, ExpandCase{"*.TXT", "$/*.TXT"}));
 
