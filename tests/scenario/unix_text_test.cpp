@@ -3,6 +3,7 @@
 // can be and kept byte for byte where it cannot; DOS texts as before.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "files/emergency_save.h"
@@ -269,6 +270,10 @@ struct PasteCase {
   const char* message;
   size_t tones;
 };
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class UnixPasteTest : public ::testing::TestWithParam<PasteCase> {};
 
