@@ -1,6 +1,7 @@
 // Benchmarks of the terminal renderer: the bytes and the time to bring the
-// terminal up to date after one changed row, a typed character, a
-// one-line scroll of the text rows and a new page.
+// terminal up to date after one changed row, a typed character (with and
+// without its column on the status line), a one-line scroll of the text
+// rows and a new page.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -84,6 +85,17 @@ void BM_RendererTypedCharacter(benchmark::State& state) {
   RenderInTurn(state, a, b, 21, 12);
 }
 BENCHMARK(BM_RendererTypedCharacter);
+
+void BM_RendererTypedCharacterAndColumn(benchmark::State& state) {
+  Video a = EditorScreen(1), b = a;
+  // As above, with the column on the status line one further.
+  uint8_t* row = &b[11 * 160];
+  std::copy_backward(row + 19 * 2, row + 79 * 2, row + 80 * 2);
+  row[19 * 2] = 'x';
+  b[(24 * 80 + 13) * 2] = '2';
+  RenderInTurn(state, a, b, 21, 12);
+}
+BENCHMARK(BM_RendererTypedCharacterAndColumn);
 
 void BM_RendererOneLineScroll(benchmark::State& state) {
   Video a = EditorScreen(1), b = EditorScreen(2);

@@ -5,6 +5,7 @@
 // changes an editor makes most are sent in few bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -27,16 +28,26 @@ struct Cell {
   Pen pen;
 };
 
-// Enough of a terminal to carry out what the renderer sends, autowrap off.
+// Enough of a terminal to carry out what the renderer sends, autowrap off:
+// of any size from 80 x 25 up, with a scroll region and a saved cursor.
 class ModelTerminal {
  public:
-  explicit ModelTerminal(bool backgroundErase) : bce_(backgroundErase) {}
+  explicit ModelTerminal(bool backgroundErase, int columns = kScreenColumns, int rows = kScreenRows)
+      : bce_(backgroundErase),
+        columns_(columns),
+        rows_(rows),
+        cells_(static_cast<size_t>(rows), std::vector<Cell>(static_cast<size_t>(columns))),
+        bottom_(rows - 1) {}
 
   void Apply(const std::string& bytes) {
     for (size_t i = 0; i < bytes.size();) {
       if (bytes[i] == '\x1b') {
         ASSERT_LT(i + 1, bytes.size());
-        ASSERT_EQ(bytes[i + 1], '[') << "unexpected escape at " << i;
+        if (bytes[i + 1] != '[') {
+          Esc(bytes[i + 1]);
+          i += 2;
+          continue;
+        }
         size_t j = i + 2;
         while (j < bytes.size() && !(bytes[j] >= '@' && bytes[j] <= '~')) ++j;
         ASSERT_LT(j, bytes.size()) << "unfinished sequence";
@@ -49,8 +60,11 @@ class ModelTerminal {
       if (c == '\r' || c == '\n' || c == '\b') {
         if (c == '\r') col_ = 0;
         if (c == '\n') {
-          ASSERT_LT(row_, kScreenRows - 1) << "a line feed on the last row scrolls";
-          ++row_;
+          ASSERT_LT(row_, rows_ - 1) << "a line feed on the last row";
+          if (row_ == bottom_)
+            ScrollUp(top_);
+          else
+            ++row_;
         }
         if (c == '\b' && col_ > 0) --col_;
         ++i;
@@ -63,8 +77,8 @@ class ModelTerminal {
       else if (c >= 0xC0)
         n = 2;
       ASSERT_GE(c, 0x20) << "control byte " << int(c);
-      cells_[row_][col_] = {bytes.substr(i, n), pen_};
-      if (col_ < kScreenColumns - 1) ++col_;
+      At(row_, col_) = {bytes.substr(i, n), pen_};
+      if (col_ < columns_ - 1) ++col_;
       i += n;
     }
   }
@@ -76,11 +90,20 @@ class ModelTerminal {
     return pen;
   }
 
-  const Cell& At(int row, int col) const { return cells_[row][col]; }
+  const Cell& At(int row, int col) const {
+    return cells_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+  }
   int Row() const { return row_; }
   int Col() const { return col_; }
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
+  // The scroll region, rows from 0.
+  int Top() const { return top_; }
+  int Bottom() const { return bottom_; }
 
  private:
+  Cell& At(int row, int col) { return cells_[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
+
   static std::vector<int> Params(const std::string& s) {
     std::vector<int> out;
     int v = -1;
@@ -101,43 +124,90 @@ class ModelTerminal {
     if (bce_) c.pen.bg = pen_.bg;
     return c;
   }
+  std::vector<Cell> BlankRow() const {
+    return std::vector<Cell>(static_cast<size_t>(columns_), Blank());
+  }
+
+  // Rows from `from` to the bottom of the region move up or down a line.
+  void ScrollUp(int from) {
+    cells_.erase(cells_.begin() + from);
+    cells_.insert(cells_.begin() + bottom_, BlankRow());
+  }
+  void ScrollDown(int from) {
+    cells_.erase(cells_.begin() + bottom_);
+    cells_.insert(cells_.begin() + from, BlankRow());
+  }
+
+  void Esc(char final) {
+    switch (final) {
+      case '7':
+        saved_ = {row_, col_};
+        savedPen_ = pen_;
+        break;
+      case '8':
+        row_ = saved_[0];
+        col_ = saved_[1];
+        pen_ = savedPen_;
+        break;
+      case 'M':
+        if (row_ == top_)
+          ScrollDown(top_);
+        else if (row_ > 0)
+          --row_;
+        break;
+      default:
+        FAIL() << "unexpected escape " << final;
+    }
+  }
 
   void Csi(const std::string& body, char final) {
     if (!body.empty() && body[0] == '?') return;                      // modes, cursor on and off
     if (final == 'q' && body.find(' ') != std::string::npos) return;  // cursor shape
     std::vector<int> p = Params(body);
     auto arg = [&](size_t i) { return i < p.size() && p[i] > 0 ? p[i] : 1; };
-    auto& row = cells_[row_];
+    auto& row = cells_[static_cast<size_t>(row_)];
+    const bool inRegion = row_ >= top_ && row_ <= bottom_;
     switch (final) {
       case 'H':
-        row_ = arg(0) - 1;
-        col_ = arg(1) - 1;
+        row_ = std::min(arg(0), rows_) - 1;
+        col_ = std::min(arg(1), columns_) - 1;
         break;
       case 'J':
         ASSERT_EQ(p[0], 2);
-        for (auto& r : cells_) r.fill(Blank());
+        for (auto& r : cells_) r = BlankRow();
         break;
       case 'K':
         ASSERT_LE(p[0], 0);
-        for (int c = col_; c < kScreenColumns; ++c) row[c] = Blank();
+        for (int c = col_; c < columns_; ++c) row[static_cast<size_t>(c)] = Blank();
+        break;
+      case 'X':
+        for (int c = col_; c < std::min(columns_, col_ + arg(0)); ++c)
+          row[static_cast<size_t>(c)] = Blank();
         break;
       case '@':
-        for (int c = kScreenColumns - 1; c >= col_; --c)
-          row[c] = c - arg(0) >= col_ ? row[c - arg(0)] : Blank();
+        row.insert(row.begin() + col_, static_cast<size_t>(arg(0)), Blank());
+        row.resize(static_cast<size_t>(columns_));
         break;
       case 'P':
-        for (int c = col_; c < kScreenColumns; ++c)
-          row[c] = c + arg(0) < kScreenColumns ? row[c + arg(0)] : Blank();
+        for (int k = 0; k < arg(0) && col_ < columns_; ++k) {
+          row.erase(row.begin() + col_);
+          row.push_back(Blank());
+        }
         break;
       case 'L':
-        for (int r = kScreenRows - 1; r >= row_; --r)
-          cells_[r] = r - arg(0) >= row_ ? cells_[r - arg(0)] : BlankRow();
+        if (inRegion)
+          for (int k = 0; k < std::min(arg(0), bottom_ - row_ + 1); ++k) ScrollDown(row_);
         col_ = 0;
         break;
       case 'M':
-        for (int r = row_; r < kScreenRows; ++r)
-          cells_[r] = r + arg(0) < kScreenRows ? cells_[r + arg(0)] : BlankRow();
+        if (inRegion)
+          for (int k = 0; k < std::min(arg(0), bottom_ - row_ + 1); ++k) ScrollUp(row_);
         col_ = 0;
+        break;
+      case 'r':
+        top_ = p[0] > 0 ? p[0] - 1 : 0;
+        bottom_ = p.size() > 1 && p[1] > 0 ? std::min(p[1], rows_) - 1 : rows_ - 1;
+        row_ = col_ = 0;
         break;
       case 'm':
         ApplySgr(pen_, p);
@@ -145,12 +215,6 @@ class ModelTerminal {
       default:
         FAIL() << "unexpected sequence ending in " << final;
     }
-  }
-
-  std::array<Cell, kScreenColumns> BlankRow() const {
-    std::array<Cell, kScreenColumns> r;
-    r.fill(Blank());
-    return r;
   }
 
   static void ApplySgr(Pen& pen_, const std::vector<int>& p) {
@@ -179,9 +243,12 @@ class ModelTerminal {
   }
 
   bool bce_;
-  std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_;
-  Pen pen_;
+  int columns_, rows_;
+  std::vector<std::vector<Cell>> cells_;
+  Pen pen_, savedPen_;
   int row_ = 0, col_ = 0;
+  int top_ = 0, bottom_;
+  std::array<int, 2> saved_{0, 0};
 };
 
 // Whether the model's cell looks like the video cell: the glyph, and the
@@ -226,6 +293,15 @@ void ExpectShows(const ModelTerminal& t, Screen& s, const RenderOptions& o, int 
       ASSERT_TRUE(LooksLike(t.At(r, c), s.Cell(r, c)[0], s.Cell(r, c)[1], o))
           << what << ": cell row " << r + 1 << " column " << c + 1 << " shows \""
           << t.At(r, c).glyph << "\"";
+  // Outside the 80 x 25 screen: only the terminal's own blanks.
+  for (int r = 0; r < t.Rows(); ++r)
+    for (int c = 0; c < t.Columns(); ++c) {
+      if (r < kScreenRows && c < kScreenColumns) continue;
+      const Cell& cell = t.At(r, c);
+      ASSERT_TRUE(cell.glyph == " " && cell.pen.bg.empty() && !cell.pen.reverse)
+          << what << ": cell row " << r + 1 << " column " << c + 1 << " outside the screen shows \""
+          << cell.glyph << "\" on \"" << cell.pen.bg << "\"";
+    }
   ASSERT_EQ(t.Row(), row - 1) << what;
   ASSERT_EQ(t.Col(), col - 1) << what;
 }
@@ -233,6 +309,7 @@ void ExpectShows(const ModelTerminal& t, Screen& s, const RenderOptions& o, int 
 struct OptionsCase {
   const char* name;
   RenderOptions options;
+  int columns = kScreenColumns, rows = kScreenRows;
 };
 
 class RendererModelTest : public ::testing::TestWithParam<OptionsCase> {};
@@ -240,7 +317,9 @@ class RendererModelTest : public ::testing::TestWithParam<OptionsCase> {};
 TEST_P(RendererModelTest, RandomEditsAlwaysShowVideoMemory) {
   const RenderOptions o = GetParam().options;
   Renderer renderer(o);
-  ModelTerminal term(o.backgroundErase);
+  const int columns = GetParam().columns, rows = GetParam().rows;
+  renderer.setTerminalSize(columns, rows);
+  ModelTerminal term(o.backgroundErase, columns, rows);
   std::mt19937 rng(5);
   const uint8_t attrs[] = {0x17, 0x1E, 0x70, 0x07, 0x4F, 0x0F, 0x01, 0x9E, 0x00};
   auto attr = [&] { return attrs[rng() % std::size(attrs)]; };
@@ -334,7 +413,14 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"Colours", {ColourDepth::Ansi16, true, CursorStyle::Decscusr, true}},
         OptionsCase{"NoBackgroundErase", {ColourDepth::Ansi16, true, CursorStyle::Decscusr, false}},
         OptionsCase{"TrueColour", {ColourDepth::TrueColour, true, CursorStyle::Decscusr, true}},
-        OptionsCase{"Mono", {ColourDepth::Mono, false, CursorStyle::None, true}}),
+        OptionsCase{"Mono", {ColourDepth::Mono, false, CursorStyle::None, true}},
+        OptionsCase{"Larger", {ColourDepth::Ansi16, true, CursorStyle::Decscusr, true}, 100, 30},
+        OptionsCase{"LargerNoBackgroundErase",
+                    {ColourDepth::Ansi16, true, CursorStyle::Decscusr, false},
+                    100,
+                    30},
+        OptionsCase{"Wider", {ColourDepth::TrueColour, true, CursorStyle::Decscusr, true}, 81, 25},
+        OptionsCase{"Taller", {ColourDepth::Ansi16, true, CursorStyle::Decscusr, true}, 80, 26}),
     [](const auto& info) { return info.param.name; });
 
 // The editor's commonest changes, measured in bytes against what they need.
@@ -373,13 +459,84 @@ TEST_F(RendererBytesTest, ACharacterDeletedMidLineIsDeletedNotRewritten) {
   ExpectShows(term, s, {}, 9, 11, "deleted");
 }
 
-TEST_F(RendererBytesTest, OneLineScrollMovesTheRowsAndKeepsTheStatusLine) {
+TEST_F(RendererBytesTest, ATypedCharacterAndItsColumnOnTheStatusLine) {
+  std::string row = "line 10 of some text that is long enough";
+  s.Text(10, 0, row.substr(0, 8) + "x" + row.substr(8), 0x17);
+  s.Text(24, 13, "0", 0x70);
+  // The status line is written under a saved cursor, which comes back with
+  // the text's colour, where the character goes in.
+  EXPECT_EQ(Render(10, 11),
+            "\x1b"
+            "7\x1b[25;14H0\x1b"
+            "8\x1b[11;9H\x1b[@\x1b[37;44mx");
+  ExpectShows(term, s, {}, 10, 11, "first key");
+  s.Text(10, 0, row.substr(0, 8) + "xy" + row.substr(8), 0x17);
+  s.Text(24, 13, "1", 0x70);
+  EXPECT_EQ(Render(11, 11),
+            "\x1b"
+            "7\x1b[25;14H\x1b[30;47m1\x1b"
+            "8\x1b[@y");
+  ExpectShows(term, s, {}, 11, 11, "second key");
+}
+
+// The text rows moved by k lines (up when k > 0), new rows at the edge.
+void Scroll(Screen& s, int k) {
   std::array<uint8_t, kVideoBytes> old = s.v;
-  std::copy_n(&old[160], 23 * 160, s.Cell(0, 0));
+  for (int r = 0; r < 24; ++r) {
+    const int from = r + k;
+    if (from >= 0 && from < 24) {
+      std::copy_n(&old[static_cast<size_t>(from) * 160], 160, s.Cell(r, 0));
+    } else {
+      s.Text(r, 0, std::string(80, ' '), 0x17);
+      s.Text(r, 0, "new line " + std::to_string(r), 0x17);
+    }
+  }
+}
+
+TEST_F(RendererBytesTest, ScrollsOfTheTextRowsAreLineFeedsInTheScrollRegion) {
+  Render(1, 24);
+  Scroll(s, 1);
+  // A line feed at the bottom of rows 1 to 24; the new row comes in blank
+  // in the text's colour.
+  EXPECT_EQ(Render(1, 24), "\x1b[37;44m\nnew line 23\r");
+  ExpectShows(term, s, {}, 1, 24, "one up");
+  Scroll(s, 3);
+  EXPECT_EQ(Render(1, 24), "\n\n\n\x1b[22Hnew line 21\r\nnew line 22\r\nnew line 23\r");
+  ExpectShows(term, s, {}, 1, 24, "three up");
+  Scroll(s, -2);
+  // Reverse line feeds at its top.
+  EXPECT_EQ(Render(1, 1), "\x1b[H\x1bM\x1bMnew line 0\r\nnew line 1\x1b[H");
+  ExpectShows(term, s, {}, 1, 1, "two down");
+  EXPECT_EQ(term.Top(), 0);
+  EXPECT_EQ(term.Bottom(), 23);
+}
+
+TEST_F(RendererBytesTest, RowsBelowAStillRowMoveByLinesNotTheRegion) {
+  // Row 1 stays: deleting and inserting lines moves rows 2 to 24 alone.
+  std::array<uint8_t, kVideoBytes> old = s.v;
+  std::copy_n(&old[2 * 160], 22 * 160, s.Cell(1, 0));
   s.Text(23, 0, std::string(80, ' '), 0x17);
-  s.Text(23, 0, "the next line", 0x17);
   std::string out = Render(1, 24);
-  EXPECT_EQ(out, "\x1b[M\x1b[24H\x1b[L\x1b[37;44mthe next line\x1b[K\r");
+  EXPECT_NE(out.find("\x1b[M\x1b[24H\x1b[L"), std::string::npos) << out;
+  EXPECT_EQ(out.find('\n', out.find("\x1b[M")), std::string::npos) << out;
+  ExpectShows(term, s, {}, 1, 24, "rows 2 to 24 up");
+}
+
+TEST_F(RendererBytesTest, ALargerTerminalIsPaintedInsideTheScreenOnly) {
+  ModelTerminal large(true, 100, 30);
+  renderer.setTerminalSize(100, 30);
+  term = large;
+  std::string out = Render(1, 1);
+  EXPECT_EQ(out.substr(0, 18), "\x1b[0m\x1b[1;24r\x1b[H\x1b[2J") << out;
+  ExpectShows(term, s, {}, 1, 1, "first paint");
+  // A blank tail in colour is erased by a count, not to the margin.
+  s.Text(3, 5, std::string(75, ' '), 0x17);
+  out = Render(1, 1);
+  EXPECT_NE(out.find("\x1b[75X"), std::string::npos) << out;
+  EXPECT_EQ(out.find("\x1b[K"), std::string::npos) << out;
+  ExpectShows(term, s, {}, 1, 1, "erased");
+  Scroll(s, 1);
+  Render(1, 24);
   ExpectShows(term, s, {}, 1, 24, "scrolled");
 }
 
@@ -388,7 +545,7 @@ TEST_F(RendererBytesTest, AScreenOfOneColourIsClearedInThatColour) {
   Screen blank(0x1E);
   s = blank;
   std::string out = Render(1, 1);
-  EXPECT_EQ(out, "\x1b[0;93;44m\x1b[H\x1b[2J\x1b[3 q\x1b[?25h");
+  EXPECT_EQ(out, "\x1b[0;93;44m\x1b[1;24r\x1b[H\x1b[2J\x1b[3 q\x1b[?25h");
   ExpectShows(term, s, {}, 1, 1, "cleared");
 }
 

@@ -40,7 +40,7 @@ class RendererTest : public ::testing::Test {
 TEST_F(RendererTest, FirstPaintClearsInTheCommonestBlankAndSendsTheRest) {
   Put(3, 2, 'q');
   // The clear paints the blanks; only the one other cell follows it.
-  EXPECT_EQ(Render(), "\x1b[0;93;44m\x1b[H\x1b[2J\x1b[?25l\x1b[2;3Hq");
+  EXPECT_EQ(Render(), "\x1b[0;93;44m\x1b[1;24r\x1b[H\x1b[2J\x1b[?25l\x1b[2;3Hq");
 }
 
 TEST_F(RendererTest, OneChangedCellSendsOneMoveAndThatCell) {
@@ -69,9 +69,13 @@ TEST_F(RendererTest, CursorIsPlacedShapedAndHidden) {
   EXPECT_EQ(Render(6, 3, kUnderline), "\x1b[3;6H");
   EXPECT_EQ(Render(6, 3, 0x0807), "\x1b[1 q");
   EXPECT_EQ(Render(6, 3, kHidden), "\x1b[?25l");
-  // A cell written leaves the terminal's cursor behind it: it comes back.
+  // A cell written away from the cursor is written under a saved cursor,
+  // which comes back.
   Put(1, 1, 'z');
-  EXPECT_EQ(Render(6, 3, 0x0807), "\x1b[Hz\x1b[3;6H\x1b[?25h");
+  EXPECT_EQ(Render(6, 3, 0x0807),
+            "\x1b"
+            "7\x1b[Hz\x1b"
+            "8\x1b[?25h");
 }
 
 TEST_F(RendererTest, InvalidateRepaintsEverything) {
@@ -79,7 +83,7 @@ TEST_F(RendererTest, InvalidateRepaintsEverything) {
   Render();
   EXPECT_EQ(Render(), "");
   renderer.invalidate();
-  EXPECT_EQ(Render(), "\x1b[0;93;44m\x1b[H\x1b[2J\x1b[?25l\x1b[3;3Hq");
+  EXPECT_EQ(Render(), "\x1b[0;93;44m\x1b[1;24r\x1b[H\x1b[2J\x1b[?25l\x1b[3;3Hq");
 }
 
 TEST_F(RendererTest, GlyphsAreSentAsUtf8) {

@@ -23,6 +23,13 @@ constexpr uint32_t kVgaRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA00
                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
+// The text rows, 1 to 24, are the scroll region while the renderer owns the
+// terminal; row 25 never scrolls.
+constexpr int kTextRows = kScreenRows - 1;
+
+// An attribute that shows in the terminal's own colours at every depth.
+constexpr uint8_t kPlain = 0x07;
+
 // Unchanged cells this far apart are rewritten rather than jumped over: a
 // cursor move costs more than that.
 constexpr int kGap = 4;
@@ -249,11 +256,18 @@ void Renderer::invalidate() {
   row_ = column_ = attribute_ = visible_ = look_ = -1;
 }
 
+void Renderer::setTerminalSize(int columns, int rows) {
+  wide_ = columns > kScreenColumns;
+  tall_ = rows > kScreenRows;
+  invalidate();
+}
+
 void Renderer::moveTo(int row, int column, std::string& out) {
   if (row_ == row && column_ == column) return;
   // The shortest way there: a carriage return (and line feed, never from
-  // the last row, where it would scroll), a backspace, or a full move.
-  if (row_ > 0 && column == 1 && (row == row_ || (row == row_ + 1 && row_ < kScreenRows))) {
+  // the bottom of the scroll region, where it would scroll), a backspace,
+  // or a full move.
+  if (row_ > 0 && column == 1 && (row == row_ || (row == row_ + 1 && row_ < kTextRows))) {
     out += row == row_ ? "\r" : "\r\n";
   } else if (row_ == row && column_ > 1 && column == column_ - 1) {
     out += '\b';
@@ -315,6 +329,26 @@ bool Renderer::erasable(uint8_t attribute) {
   return known > 0;
 }
 
+bool Renderer::paintsOutside(uint8_t attribute) {
+  // Erasing, and the blanks that inserts, deletes and scrolls bring in,
+  // take the current background right to the terminal's margin.
+  if (!wide_) return false;
+  Pen p = PenFor(attribute, options_.colours);
+  return !p.bg.empty() || p.reverse;
+}
+
+void Renderer::erased(const uint8_t* video, size_t from, size_t to) {
+  const bool known = attribute_ >= 0 && erasable(static_cast<uint8_t>(attribute_));
+  for (size_t at = from; at < to; at += 2) {
+    if (known) {
+      shown_[at] = ' ';
+      shown_[at + 1] = static_cast<uint8_t>(attribute_);
+    } else {
+      forget(video, at);
+    }
+  }
+}
+
 namespace {
 
 constexpr size_t kRowBytes = kScreenColumns * 2;
@@ -358,9 +392,27 @@ void Renderer::clearScreen(const uint8_t* video, std::string& out) {
     if (blanks[static_cast<size_t>(a)] > blanks[static_cast<size_t>(fill)] &&
         erasable(static_cast<uint8_t>(a)))
       fill = a;
-  out += SgrFor(static_cast<uint8_t>(fill), options_.colours) + "\x1b[H\x1b[2J";
-  attribute_ = fill;
-  row_ = column_ = 1;
+  // The scroll region goes first: setting it moves the cursor home.
+  if (!wide_ && !tall_) {
+    out += SgrFor(static_cast<uint8_t>(fill), options_.colours) + "\x1b[1;24r\x1b[H\x1b[2J";
+    attribute_ = fill;
+    row_ = column_ = 1;
+  } else {
+    // A larger terminal is cleared in its own colours, then the 80 x 25
+    // screen alone is filled, row by row.
+    out += "\x1b[0m\x1b[1;24r\x1b[H\x1b[2J";
+    attribute_ = kPlain;
+    row_ = column_ = 1;
+    if (PenFor(static_cast<uint8_t>(fill), options_.colours) != PenFor(kPlain, options_.colours)) {
+      setAttribute(static_cast<uint8_t>(fill), out);
+      for (int r = 1; r <= kScreenRows; ++r) {
+        moveTo(r, 1, out);
+        out += "\x1b[80X";
+      }
+    } else {
+      fill = kPlain;
+    }
+  }
   for (size_t at = 0; at < kVideoBytes; at += 2) {
     shown_[at] = ' ';
     shown_[at + 1] = static_cast<uint8_t>(fill);
@@ -369,36 +421,39 @@ void Renderer::clearScreen(const uint8_t* video, std::string& out) {
 }
 
 void Renderer::moveLines(const uint8_t* video, std::string& out) {
-  // Rows that moved up (k > 0) or down (k < 0) by the same count, each of
-  // them shown elsewhere now and needed here. A row is compared whole only
-  // where its digest matches; the digests and the rows that stay or are
-  // all alike are worked out once.
-  std::array<int, kScreenRows> candidates;
+  // Text rows that moved up (k > 0) or down (k < 0) by the same count, each
+  // of them shown elsewhere now and needed here. A row is compared whole
+  // only where its digest matches; the digests and the rows that stay or
+  // are all alike are worked out once. Row 25 is outside the scroll region
+  // and never moves.
+  std::array<int, kTextRows> candidates;
   int m = 0;
-  for (int r = 0; r < kScreenRows; ++r) {
+  for (int r = 0; r < kTextRows; ++r) {
     const uint8_t* want = video + static_cast<size_t>(r) * kRowBytes;
     const uint8_t* shown = shown_.data() + static_cast<size_t>(r) * kRowBytes;
     if (std::memcmp(want, shown, kRowBytes) != 0 && !Uniform(want))
       candidates[static_cast<size_t>(m++)] = r;
   }
   if (m < 2) return;
-  std::array<uint64_t, kScreenRows> wantDigest, shownDigest;
-  for (int r = 0; r < kScreenRows; ++r) {
+  std::array<uint64_t, kTextRows> wantDigest, shownDigest;
+  for (int r = 0; r < kTextRows; ++r) {
     wantDigest[static_cast<size_t>(r)] = RowDigest(video + static_cast<size_t>(r) * kRowBytes);
     shownDigest[static_cast<size_t>(r)] =
         RowDigest(shown_.data() + static_cast<size_t>(r) * kRowBytes);
   }
+  // Row r of the video is row s of what is shown.
+  auto same = [&](int r, int s) {
+    const size_t wr = static_cast<size_t>(r), sr = static_cast<size_t>(s);
+    return wantDigest[wr] == shownDigest[sr] &&
+           std::memcmp(video + wr * kRowBytes, shown_.data() + sr * kRowBytes, kRowBytes) == 0;
+  };
   int best = 0, bestCount = 0, first = 0, last = 0;
-  for (int k = 1 - kScreenRows; k < kScreenRows; ++k) {
+  for (int k = 1 - kTextRows; k < kTextRows; ++k) {
     if (k == 0) continue;
     int count = 0, lo = 0, hi = 0;
     for (int j = 0; j < m; ++j) {
       const int r = candidates[static_cast<size_t>(j)];
-      if (r + k < 0 || r + k >= kScreenRows) continue;
-      const size_t wr = static_cast<size_t>(r), sr = static_cast<size_t>(r + k);
-      if (wantDigest[wr] != shownDigest[sr] ||
-          std::memcmp(video + wr * kRowBytes, shown_.data() + sr * kRowBytes, kRowBytes) != 0)
-        continue;
+      if (r + k < 0 || r + k >= kTextRows || !same(r, r + k)) continue;
       if (count++ == 0) lo = r;
       hi = r;
     }
@@ -410,31 +465,81 @@ void Renderer::moveLines(const uint8_t* video, std::string& out) {
     }
   }
   if (bestCount < 2) return;
+  const int n = std::abs(best);
+  // The block that moves, rows from 1.
+  const int top = best > 0 ? first + 1 : first + 1 - n;
+  const int bottom = best > 0 ? last + 1 + n : last + 1;
+  // Scrolling the whole region moves the rows outside the block too: it is
+  // taken where it leaves no more rows wrong and costs fewer bytes.
+  int wrongBlock = 0, wrongRegion = 0;
+  for (int r = 0; r < kTextRows; ++r) {
+    const bool inBlock = r + 1 >= top && r + 1 <= bottom;
+    const int from = r + best;
+    const bool moves = from >= 0 && from < kTextRows;
+    wrongRegion += !(moves && same(r, from));
+    wrongBlock += inBlock ? !(from >= top - 1 && from < bottom && same(r, from)) : !same(r, r);
+  }
+  // The new blank rows come in the attribute in force: the one the first
+  // of them ends in, where an erase can make it.
+  const int firstNew = best > 0 ? bottom - n + 1 : top;
+  const uint8_t tail = video[CellAt(firstNew, kScreenColumns) + 1];
+  if (erasable(tail) && !paintsOutside(tail)) {
+    setAttribute(tail, out);
+  } else if (attribute_ < 0 || paintsOutside(static_cast<uint8_t>(attribute_))) {
+    setAttribute(kPlain, out);
+  }
+  bool region = false;
+  if (wrongRegion <= wrongBlock) {
+    const int row = row_, column = column_;
+    std::string ops;
+    scrollRows(top, bottom, best, true, ops);
+    const size_t regionBytes = ops.size();
+    row_ = row;
+    column_ = column;
+    ops.clear();
+    scrollRows(top, bottom, best, false, ops);
+    row_ = row;
+    column_ = column;
+    region = regionBytes <= ops.size();
+  }
+  const int from = region ? 1 : top, to = region ? kTextRows : bottom;
+  scrollRows(top, bottom, best, region, out);
+  const size_t kept = static_cast<size_t>(to - from + 1 - n) * kRowBytes;
+  if (best > 0) {
+    std::memmove(&shown_[CellAt(from, 1)], &shown_[CellAt(from + n, 1)], kept);
+    erased(video, CellAt(to - n + 1, 1), CellAt(to + 1, 1));
+  } else {
+    std::memmove(&shown_[CellAt(from + n, 1)], &shown_[CellAt(from, 1)], kept);
+    erased(video, CellAt(from, 1), CellAt(from + n, 1));
+  }
+}
+
+void Renderer::scrollRows(int top, int bottom, int k, bool region, std::string& out) {
+  const int n = std::abs(k);
+  if (region) {
+    // Line feeds at the bottom of the region, or reverse line feeds at its
+    // top, scroll it and leave the cursor's column as it was.
+    if (k > 0) {
+      if (row_ != kTextRows) moveTo(kTextRows, 1, out);
+      out.append(static_cast<size_t>(n), '\n');
+    } else {
+      if (row_ != 1) moveTo(1, 1, out);
+      for (int i = 0; i < n; ++i) out += "\x1bM";
+    }
+    return;
+  }
   // Deleting lines at one end of the block and inserting as many at the
   // other moves it and leaves every row outside it where it was.
-  const int n = std::abs(best);
-  int top, bottom;  // the block, rows from 1
-  if (best > 0) {
-    top = first + 1;
-    bottom = last + 1 + n;
+  if (k > 0) {
     moveTo(top, 1, out);
     out += WithCount(n, 'M');
     moveTo(bottom - n + 1, 1, out);
     out += WithCount(n, 'L');
-    std::memmove(&shown_[CellAt(top, 1)], &shown_[CellAt(top + n, 1)],
-                 static_cast<size_t>(bottom - top + 1 - n) * kRowBytes);
-    for (size_t at = CellAt(bottom - n + 1, 1); at < CellAt(bottom + 1, 1); at += 2)
-      forget(video, at);
   } else {
-    top = first + 1 - n;
-    bottom = last + 1;
     moveTo(bottom - n + 1, 1, out);
     out += WithCount(n, 'M');
     moveTo(top, 1, out);
     out += WithCount(n, 'L');
-    std::memmove(&shown_[CellAt(top + n, 1)], &shown_[CellAt(top, 1)],
-                 static_cast<size_t>(bottom - top + 1 - n) * kRowBytes);
-    for (size_t at = CellAt(top, 1); at < CellAt(top + n, 1); at += 2) forget(video, at);
   }
   // Both leave the cursor at the start of its line, where they were sent.
   column_ = 1;
@@ -463,9 +568,11 @@ void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
   // right after a delete).
   const int asIs = differing(first, last + 1, 0);
   // A delete brings in blanks in the current background: in the row's own
-  // blank where it ends in one.
-  const uint8_t blank = want[kRowBytes - 1];
-  const bool blankIn = want[kRowBytes - 2] == ' ' && erasable(blank);
+  // blank where it ends in one. On a wider terminal it brings in the
+  // blanks right of column 80, in the terminal's colours, and is sent in
+  // those colours so that none are painted at the margin.
+  const uint8_t blank = wide_ ? kPlain : want[kRowBytes - 1];
+  const bool blankIn = wide_ || (want[kRowBytes - 2] == ' ' && erasable(blank));
   const int blankSgr =
       !blankIn ? 0
       : attribute_ < 0
@@ -473,9 +580,12 @@ void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
           : static_cast<int>(
                 SgrChange(static_cast<uint8_t>(attribute_), blank, options_.colours).size());
   int bestCost = asIs, bestK = 0;
+  // On a wider terminal an insert pushes cells past column 80, where they
+  // are erased again.
+  const int pushedOut = wide_ ? 14 : 0;
   for (int k = 1; k <= 8 && first + k < kScreenColumns; ++k) {
     const int op = k == 1 ? 3 : 4;
-    int insert = op + k + differing(first + k, kScreenColumns, -k);
+    int insert = op + k + differing(first + k, kScreenColumns, -k) + pushedOut;
     if (insert < bestCost) bestCost = insert, bestK = k;
     int tail = 0;
     for (int c = kScreenColumns - k; c < kScreenColumns; ++c)
@@ -491,6 +601,11 @@ void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
     out += WithCount(k, '@');
     std::memmove(have + (first + k) * 2, have + first * 2, kept);
     for (int c = first; c < first + k; ++c) forget(video, CellAt(row, c + 1));
+    if (wide_) {
+      moveTo(row, kScreenColumns + 1, out);
+      setAttribute(kPlain, out);
+      out += "\x1b[K";
+    }
   } else {
     if (blankIn) setAttribute(blank, out);
     out += WithCount(k, 'P');
@@ -534,7 +649,8 @@ void Renderer::drawRow(const uint8_t* video, int r, std::string& out) {
     }
     if (erase) {
       setAttribute(tailAttr, out);
-      out += "\x1b[K";
+      // Erasing to the end of the line would paint past column 80 too.
+      out += paintsOutside(tailAttr) ? WithCount(kScreenColumns - c + 1, 'X') : "\x1b[K";
       for (int k = c - 1; k < kScreenColumns; ++k) {
         have[k * 2] = ' ';
         have[k * 2 + 1] = tailAttr;
@@ -542,6 +658,28 @@ void Renderer::drawRow(const uint8_t* video, int r, std::string& out) {
       return;
     }
     writeCell(video, r, c, out);
+  }
+}
+
+void Renderer::drawRows(const uint8_t* video, const int* rows, int count, bool known,
+                        std::string& out) {
+  for (int i = 0; i < count; ++i) {
+    // Nothing on a cleared screen is worth shifting.
+    if (known) shiftCells(video, rows[i], out);
+    drawRow(video, rows[i], out);
+  }
+}
+
+void Renderer::placeCursor(CursorLook look, int column, int row, std::string& out) {
+  if (look == CursorLook::Hidden) return;
+  if (look_ != static_cast<int>(look)) {
+    out += ShapeSequence(look, options_.cursorStyle);
+    look_ = static_cast<int>(look);
+  }
+  moveTo(std::clamp(row, 1, kScreenRows), std::clamp(column, 1, kScreenColumns), out);
+  if (visible_ != 1) {
+    out += "\x1b[?25h";
+    visible_ = 1;
   }
 }
 
@@ -554,23 +692,53 @@ void Renderer::render(const uint8_t* video, int column, int row, uint16_t shape,
     visible_ = 0;
   }
   if (known) moveLines(video, out);
+  std::array<int, kScreenRows> rows, near, far;
+  int m = 0, nearCount = 0, farCount = 0;
+  const int endRow = std::clamp(row, 1, kScreenRows);
   for (int r = 1; r <= kScreenRows; ++r) {
     if (std::memcmp(&shown_[CellAt(r, 1)], video + CellAt(r, 1), kRowBytes) == 0) continue;
-    // Nothing on a cleared screen is worth shifting.
-    if (known) shiftCells(video, r, out);
-    drawRow(video, r, out);
+    rows[static_cast<size_t>(m++)] = r;
+    if (r == row_ || r == endRow)
+      near[static_cast<size_t>(nearCount++)] = r;
+    else
+      far[static_cast<size_t>(farCount++)] = r;
+  }
+  // A few rows away from the cursor, the status line say, may cost less
+  // drawn between saving the cursor and putting it back (ESC 7 and ESC 8,
+  // which keep its colour too): then the rows near it are drawn as if the
+  // others had not been. Both ways are tried and the shorter kept.
+  constexpr int kSavedRowsTried = 4;
+  if (known && farCount > 0 && farCount <= kSavedRowsTried) {
+    save(tried_);
+    std::string& saved = other_;
+    saved.assign(
+        "\x1b"
+        "7");
+    const int savedRow = row_, savedColumn = column_, savedAttribute = attribute_;
+    drawRows(video, far.data(), farCount, known, saved);
+    saved +=
+        "\x1b"
+        "8";
+    row_ = savedRow;
+    column_ = savedColumn;
+    attribute_ = savedAttribute;
+    drawRows(video, near.data(), nearCount, known, saved);
+    placeCursor(look, column, row, saved);
+    save(triedSaved_);
+    restore(tried_);
+    const size_t mark = out.size();
+    drawRows(video, rows.data(), m, known, out);
+    placeCursor(look, column, row, out);
+    if (out.size() - mark > saved.size()) {
+      out.resize(mark);
+      out += saved;
+      restore(triedSaved_);
+    }
+  } else {
+    drawRows(video, rows.data(), m, known, out);
+    placeCursor(look, column, row, out);
   }
   std::memcpy(shown_.data(), video, kVideoBytes);
-  if (look == CursorLook::Hidden) return;
-  if (look_ != static_cast<int>(look)) {
-    out += ShapeSequence(look, options_.cursorStyle);
-    look_ = static_cast<int>(look);
-  }
-  moveTo(std::clamp(row, 1, kScreenRows), std::clamp(column, 1, kScreenColumns), out);
-  if (visible_ != 1) {
-    out += "\x1b[?25h";
-    visible_ = 1;
-  }
 }
 
 }  // namespace qz

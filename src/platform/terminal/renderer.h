@@ -61,6 +61,12 @@ class Renderer {
   // The terminal's contents are no longer known (start, resize, back from
   // the shell): the next render paints every cell.
   void invalidate();
+  // The terminal's own size. Cells outside the 80 x 25 screen are kept in
+  // the terminal's default colours. Invalidates.
+  void setTerminalSize(int columns, int rows);
+  // What undoes the renderer's lasting settings (the scroll region), for
+  // the sequence that gives the terminal back.
+  static const char* LeaveSequence() { return "\x1b[r"; }
 
  private:
   void moveTo(int row, int column, std::string& out);
@@ -68,10 +74,20 @@ class Renderer {
   void writeCell(const uint8_t* video, int row, int column, std::string& out);
   // Blanks in this attribute can be made by erasing.
   bool erasable(uint8_t attribute);
+  // An erase in this attribute would paint past column 80.
+  bool paintsOutside(uint8_t attribute);
   void clearScreen(const uint8_t* video, std::string& out);
   void moveLines(const uint8_t* video, std::string& out);
+  // Scrolls rows [top, bottom] by n (up when n > 0), by a scroll of the
+  // whole text region or by deleting and inserting lines.
+  void scrollRows(int top, int bottom, int n, bool region, std::string& out);
   void shiftCells(const uint8_t* video, int row, std::string& out);
   void drawRow(const uint8_t* video, int row, std::string& out);
+  void drawRows(const uint8_t* video, const int* rows, int count, bool known, std::string& out);
+  void placeCursor(CursorLook look, int column, int row, std::string& out);
+  // Marks cells [from, to) of `shown_` as what an erase in the current
+  // attribute leaves, or as not known where that is not certain.
+  void erased(const uint8_t* video, size_t from, size_t to);
   // Marks a cell of `shown_` as not known, so that it is sent again.
   void forget(const uint8_t* video, size_t at) { shown_[at] = static_cast<uint8_t>(video[at] ^ 1); }
 
@@ -100,6 +116,25 @@ class Renderer {
   int attribute_ = -1;
   int visible_ = -1;
   int look_ = -1;
+  // The terminal is wider than 80 columns or taller than 25 rows.
+  bool wide_ = false;
+  bool tall_ = false;
+  // What render() may put back when it tries a frame two ways.
+  struct State {
+    std::array<uint8_t, kVideoBytes> shown;
+    int row, column, attribute, visible, look;
+  };
+  void save(State& s) const { s = {shown_, row_, column_, attribute_, visible_, look_}; }
+  void restore(const State& s) {
+    shown_ = s.shown;
+    row_ = s.row;
+    column_ = s.column;
+    attribute_ = s.attribute;
+    visible_ = s.visible;
+    look_ = s.look;
+  }
+  State tried_{}, triedSaved_{};
+  std::string other_;
 };
 
 }  // namespace qz

@@ -75,6 +75,12 @@ int EscDelayFromEnvironment() {
   return std::min(std::atoi(v.c_str()), 10000);
 }
 
+// What gives the terminal back: the renderer's scroll region first, while
+// the alternate screen is still the one shown, then the modes.
+std::string GiveBack(const TerminalModes& modes, bool keyCheck) {
+  return (keyCheck ? std::string() : std::string(Renderer::LeaveSequence())) + LeaveSequence(modes);
+}
+
 int MillisecondsUntil(std::chrono::steady_clock::time_point t) {
   return PollMilliseconds(std::chrono::steady_clock::now(), t);
 }
@@ -152,7 +158,7 @@ void TerminalPlatform::close() {
 }
 
 void TerminalPlatform::armRestore() {
-  ArmTerminalRestore(tty_.in(), tty_.out(), tty_.original(), LeaveSequence(modes_));
+  ArmTerminalRestore(tty_.in(), tty_.out(), tty_.original(), GiveBack(modes_, keyCheck_));
 }
 
 void TerminalPlatform::takeTerminal(std::string_view then) {
@@ -171,7 +177,7 @@ void TerminalPlatform::takeTerminal(std::string_view then) {
 }
 
 void TerminalPlatform::giveBackTerminal() {
-  tty_.write(LeaveSequence(modes_));
+  tty_.write(GiveBack(modes_, keyCheck_));
   tty_.restore();
   DisarmTerminalRestore();
 }
@@ -240,7 +246,7 @@ void TerminalPlatform::endAtOnce() {
   char report[16384];
   size_t n = runEmergencySave(report, sizeof report);
   if (taken_ && !released_) {
-    tty_.write(LeaveSequence(modes_));
+    tty_.write(GiveBack(modes_, keyCheck_));
     tty_.restore(false);
   }
   DisarmTerminalRestore();
@@ -339,7 +345,7 @@ void TerminalPlatform::checkSize() {
   }
   columns_ = columns;
   rows_ = rows;
-  renderer_.invalidate();
+  renderer_.setTerminalSize(columns, rows);
   tooSmall_ = columns < kScreenColumns || rows < kScreenRows;
   if (!tooSmall_ || keyCheck_) return;
   char now[48];
