@@ -45,7 +45,7 @@ std::string FindConfig(Editor& ed) {
 // Reads the whole record; false when the file cannot be opened or read, or
 // is not exactly one record long. Fields out of their range are reset.
 bool ReadConfig(Editor& ed, const std::string& name) {
-  FileHandle f = ed.platform.openFile(name);
+  FileHandle f = ed.platform.openConfig(name);
   if (f == kNoFile) {
     ed.platform.takeIoResult();
     return false;

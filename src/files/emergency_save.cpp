@@ -39,6 +39,23 @@ struct FixedText {
     return true;
   }
   bool Append(const char* s) { return Append(s, Length(s)); }
+  // A name as the terminal may show it: control bytes (C0, DEL, and C1
+  // bytes that are no part of a UTF-8 character) and the backslash become
+  // \xHH, so that a name can neither move the cursor nor end the line.
+  bool AppendEscaped(const char* s, size_t n) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    unsigned char previous = 0;
+    for (size_t i = 0; i < n; ++i) {
+      unsigned char b = static_cast<unsigned char>(s[i]);
+      bool control =
+          b < 0x20 || b == 0x7F || b == '\\' || (b >= 0x80 && b <= 0x9F && previous < 0x80);
+      previous = b;
+      bool ok = control ? Append("\\x", 2) && Append(&kHex[b >> 4], 1) && Append(&kHex[b & 15], 1)
+                        : Append(s + i, 1);
+      if (!ok) return false;
+    }
+    return true;
+  }
   bool AppendNumber(unsigned value) {
     char digits[12];
     size_t n = 0;
@@ -155,7 +172,7 @@ size_t EmergencySave(Editor& ed, char* report, size_t capacity) {
     out.Append(letter);
     if (saved) {
       out.Append(" saved to ");
-      out.Append(path.data, path.length);
+      out.AppendEscaped(path.data, path.length);
       out.Append("\n");
     } else {
       out.Append(" could not be saved\n");

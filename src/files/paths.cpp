@@ -15,7 +15,13 @@ std::string ExpandPath(Editor& ed, const std::string& name) {
     std::string home = ed.platform.environment("HOME");
     if (!home.empty()) path = home + path.substr(1);
   }
-  if (path.empty() || path[0] != '/') path = ed.platform.currentDirectory() + "/" + path;
+  if (path.empty() || path[0] != '/') {
+    // Without a current directory a relative name stays relative: the
+    // platform refuses it ("Path not found") rather than guess a place.
+    std::string cwd = ed.platform.currentDirectory();
+    if (cwd.empty()) return path.size() > kMaxPathLength ? std::string() : path;
+    path = cwd + "/" + path;
+  }
   std::vector<std::string> parts;
   size_t i = 0;
   while (i <= path.size()) {

@@ -121,7 +121,9 @@ std::optional<std::string> Choose(Editor& ed, const std::string& namePart) {
     const PickerEntry& chosen = list[selected - 1];
     if (!chosen.directory) {
       std::string path = p.currentDirectory();
-      if (path.empty() || path.back() != '/') path += '/';
+      // An unknown current directory leaves the name relative, which the
+      // platform then refuses.
+      if (!path.empty() && path.back() != '/') path += '/';
       return path + chosen.name;
     }
     p.changeDirectory(chosen.name);

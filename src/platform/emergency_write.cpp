@@ -44,6 +44,8 @@ void PosixPlatform::setEmergencyHandler(EmergencyHandler handler, void* context)
 }
 
 size_t PosixPlatform::runEmergencySave(char* report, size_t capacity) {
+  // A save cut short leaves neither a mixed file nor a temporary one.
+  UndoSaveInProgress();
   if (emergencyHandler_ == nullptr || emergencyStarted_) return 0;
   emergencyStarted_ = 1;
   return emergencyHandler_(emergencyContext_, report, capacity);

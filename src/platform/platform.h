@@ -159,6 +159,9 @@ class Platform {
   virtual FileInfo fileInfo(const std::string& path) = 0;
   // The same of an open file, whose `writable` is left false.
   virtual FileInfo fileInfo(FileHandle file) = 0;
+  // Opens the configuration file for reading only: a regular file, and
+  // where others may write its directory, only one of the user's own.
+  virtual FileHandle openConfig(const std::string& path) { return openFile(path); }
   // Creates a file, truncating an existing one, for reading and writing.
   virtual FileHandle createFile(const std::string& path) = 0;
   virtual size_t readFile(FileHandle file, uint8_t* buffer, size_t count) = 0;

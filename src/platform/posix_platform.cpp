@@ -25,6 +25,14 @@ bool HasWildcardChar(const std::string& path) {
   return path.find_first_of("*?") != std::string::npos;
 }
 
+// A relative name means nothing while the current directory cannot be
+// read (it was removed, or a directory above it may not be searched).
+bool NoDirectoryForRelative(const std::string& path) {
+  if (path.empty() || path[0] == '/') return false;
+  char buffer[PATH_MAX];
+  return ::getcwd(buffer, sizeof buffer) == nullptr;
+}
+
 bool MatchFrom(const char* p, const char* n) {
   for (;;) {
     if (*p == '\0') return *n == '\0';
@@ -62,9 +70,6 @@ PosixPlatform::PosixPlatform(size_t memoryBudget) : memoryFree_(memoryBudget) {
   // editor with every window lost.
   ::signal(SIGXFSZ, SIG_IGN);
   ::signal(SIGPIPE, SIG_IGN);
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  fileMask_ = mask;
 }
 
 PosixPlatform::~PosixPlatform() = default;
@@ -93,8 +98,13 @@ uint8_t PosixPlatform::takeIoResult() {
 
 FileHandle PosixPlatform::openFile(const std::string& path) {
   if (failInjected(FileOp::Open)) return kNoFile;
-  if (HasWildcardChar(path)) {
+  if (HasWildcardChar(path) || NoDirectoryForRelative(path)) {
     recordError(dos::kPathNotFound);
+    return kNoFile;
+  }
+  std::string target;
+  if (int e = FollowLinksGuarded(path, target); e == EACCES) {
+    recordError(dos::kAccessDenied);
     return kNoFile;
   }
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
@@ -128,18 +138,55 @@ void PosixPlatform::recordOpenError(const std::string& path, int error) {
 
 FileHandle PosixPlatform::openFileForReading(const std::string& path) {
   if (failInjected(FileOp::Open)) return kNoFile;
-  if (HasWildcardChar(path)) {
+  if (HasWildcardChar(path) || NoDirectoryForRelative(path)) {
     recordError(dos::kPathNotFound);
     return kNoFile;
   }
+  std::string target;
+  if (int e = FollowLinksGuarded(path, target); e == EACCES) {
+    recordError(dos::kAccessDenied);
+    return kNoFile;
+  }
   // Without O_NONBLOCK the open of a pipe with no writer would wait for one.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     recordOpenError(path, errno);
     return kNoFile;
   }
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    recordError(dos::kAccessDenied);
+    return kNoFile;
+  }
+  return fd;
+}
+
+FileHandle PosixPlatform::openConfig(const std::string& path) {
+  if (failInjected(FileOp::Open)) return kNoFile;
+  if (HasWildcardChar(path) || NoDirectoryForRelative(path)) {
+    recordError(dos::kPathNotFound);
+    return kNoFile;
+  }
+  std::string target;
+  if (int e = FollowLinksGuarded(path, target)) {
+    recordErrno(e);
+    return kNoFile;
+  }
+  // Read only, and never waiting: a pipe or a device planted under the
+  // name must not hold the start-up.
+  int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    recordErrno(errno);
+    return kNoFile;
+  }
+  struct stat st, ds;
+  size_t slash = target.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::stat(dir.c_str(), &ds) == 0;
+  // Where others may put files, only our own settings count.
+  if (ok && (ds.st_mode & (S_IWGRP | S_IWOTH)) != 0 && st.st_uid != ::geteuid()) ok = false;
+  if (!ok) {
     ::close(fd);
     recordError(dos::kAccessDenied);
     return kNoFile;
@@ -346,7 +393,8 @@ bool PosixPlatform::findNext(DirEntry& entry) {
 
 std::string PosixPlatform::currentDirectory() {
   char buffer[PATH_MAX];
-  if (::getcwd(buffer, sizeof buffer) == nullptr) return "/";
+  // Unknown is empty, never a guess such as "/".
+  if (::getcwd(buffer, sizeof buffer) == nullptr) return std::string();
   return buffer;
 }
 

@@ -46,6 +46,18 @@ void DefaultSignalsForChild();
 // "*.*" matches every name.
 bool WildcardMatch(const std::string& pattern, const std::string& name);
 
+// The file a path finally names, symbolic links followed (a dangling link
+// gives its missing target). A link that another user planted in a sticky
+// directory everyone may write, owned neither by us nor by the directory's
+// owner, is refused (EACCES) whatever the system's own setting says, and so
+// is any dangling link there. The errno, or 0.
+int FollowLinksGuarded(const std::string& path, std::string& target);
+
+// What a crash must put right in a save that is under way: a file being
+// overwritten in place gets its old bytes back, and a temporary file of the
+// save is removed. Async-signal-safe.
+void UndoSaveInProgress();
+
 class PosixPlatform : public Platform {
  public:
   explicit PosixPlatform(size_t memoryBudget);
@@ -56,6 +68,7 @@ class PosixPlatform : public Platform {
   FileHandle openFileForReading(const std::string& path) override;
   FileInfo fileInfo(const std::string& path) override;
   FileInfo fileInfo(FileHandle file) override;
+  FileHandle openConfig(const std::string& path) override;
   FileHandle createFile(const std::string& path) override;
   size_t readFile(FileHandle file, uint8_t* buffer, size_t count) override;
   size_t writeFile(FileHandle file, const uint8_t* buffer, size_t count) override;
@@ -116,7 +129,6 @@ class PosixPlatform : public Platform {
     ~Block();
   };
   std::map<uint8_t*, Block> blocks_;
-  unsigned fileMask_ = 022;  // the umask, for the mode of new files
   unsigned tempSerial_ = 0;  // makes the names of temporary files differ
   std::vector<DirEntry> search_;
   size_t searchNext_ = 0;

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,14 +51,80 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // For the calls of the undo paths, whose failure leaves nothing better to do.
 void IgnoreResult(int) {}
 
+// What a crash handler needs to put right a save that is under way. It is
+// written only outside the handlers, and each entry is filled in before it
+// is marked used.
+struct TempEntry {
+  volatile sig_atomic_t used = 0;
+  volatile sig_atomic_t known = 0;  // dev and ino are those of our file
+  dev_t dev = 0;
+  ino_t ino = 0;
+  char path[PATH_MAX + 1] = {};
+};
+
+struct SaveInProgress {
+  // An in-place overwrite: the old bytes to put back into `fd`.
+  volatile sig_atomic_t overwriting = 0;
+  int fd = -1;
+  const uint8_t* old = nullptr;
+  size_t oldSize = 0;
+  // The temporary names of a save: its new file and its backup link.
+  TempEntry temps[2];
+};
+
+SaveInProgress gSave;
+
+// Remembers a temporary name before it is made, so that a crash at any
+// point after removes it; nullptr when the name does not fit.
+TempEntry* NoteTemp(const std::string& name) {
+  if (name.size() > PATH_MAX) return nullptr;
+  for (TempEntry& t : gSave.temps) {
+    if (t.used) continue;
+    t.known = 0;
+    name.copy(t.path, name.size());
+    t.path[name.size()] = '\0';
+    t.used = 1;
+    return &t;
+  }
+  return nullptr;
+}
+
+void KnowTemp(TempEntry* t, int fd) {
+  struct stat st;
+  if (t == nullptr || ::fstat(fd, &st) != 0) return;
+  t->dev = st.st_dev;
+  t->ino = st.st_ino;
+  t->known = 1;
+}
+
+void ForgetTemp(TempEntry*& t) {
+  if (t != nullptr) t->used = 0;
+  t = nullptr;
+}
+
 // The file a path finally names, symbolic links followed; a dangling link
-// gives its missing target. The errno of a loop or an unreadable link.
+// gives its missing target. The errno of a loop, an unreadable link or a
+// link refused as planted by someone else.
 int FollowLinks(const std::string& path, std::string& target) {
   target = path;
+  bool shared = false;  // a link in a sticky directory everyone may write was followed
   for (int hop = 0;; ++hop) {
     struct stat ls;
-    if (::lstat(target.c_str(), &ls) != 0 || !S_ISLNK(ls.st_mode)) return 0;
+    if (::lstat(target.c_str(), &ls) != 0) {
+      // Nothing is ever created through a dangling link in such a place.
+      return shared && errno == ENOENT ? EACCES : 0;
+    }
+    if (!S_ISLNK(ls.st_mode)) return 0;
     if (hop == kMaxLinkHops) return ELOOP;
+    // The rule of protected symbolic links, whatever the system's setting:
+    // in a sticky directory everyone may write, only links of the user or
+    // of the directory's owner are followed.
+    struct stat ds;
+    if (::stat(DirectoryOf(target).c_str(), &ds) == 0 && (ds.st_mode & S_ISVTX) != 0 &&
+        (ds.st_mode & S_IWOTH) != 0) {
+      shared = true;
+      if (ls.st_uid != ::geteuid() && ls.st_uid != ds.st_uid) return EACCES;
+    }
     std::vector<char> text(PATH_MAX + 1);
     ssize_t n = ::readlink(target.c_str(), text.data(), text.size() - 1);
     if (n <= 0) return n == 0 ? ENOENT : errno;
@@ -72,6 +139,7 @@ struct Temp {
   bool unnamed = false;  // made with O_TMPFILE; no name until linked
   std::string name;
   bool kept = false;
+  TempEntry* noted = nullptr;  // where a crash handler finds the name
 
   Temp() = default;
   Temp(const Temp&) = delete;
@@ -79,6 +147,12 @@ struct Temp {
   ~Temp() {
     if (fd >= 0) ::close(fd);
     if (!name.empty() && !kept) ::unlink(name.c_str());
+    ForgetTemp(noted);
+  }
+  // Once renamed to its final name the file is no longer ours to remove.
+  void Keep() {
+    kept = true;
+    ForgetTemp(noted);
   }
 };
 
@@ -93,10 +167,29 @@ struct Descriptor {
   }
 };
 
+// Removes the access ACL a new file got from its directory's default ACL.
+int DropInheritedAcl(int fd) {
+  if (::fremovexattr(fd, "system.posix_acl_access") == 0) return 0;
+  return errno == ENODATA || errno == ENOTSUP ? 0 : errno;
+}
+
+// Puts the old bytes back into a file overwritten in place.
+void PutBack(int fd, const uint8_t* old, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::pwrite(fd, old + done, size - done, static_cast<off_t>(done));
+    if (n > 0)
+      done += static_cast<size_t>(n);
+    else if (n == 0 || errno != EINTR)
+      break;
+  }
+  if (::ftruncate(fd, static_cast<off_t>(size)) == 0) ::fsync(fd);
+}
+
 class SafeSave {
  public:
-  SafeSave(const std::function<int(FileOp)>& injected, unsigned fileMask, unsigned& serial)
-      : injected_(injected), fileMask_(fileMask), serial_(serial) {}
+  SafeSave(const std::function<int(FileOp)>& injected, unsigned& serial)
+      : injected_(injected), serial_(serial) {}
 
   // The errno of the failure, 0 when the file holds the new bytes.
   int Run(const std::string& path, const uint8_t* data, size_t count,
@@ -105,7 +198,9 @@ class SafeSave {
  private:
   int Fail(FileOp op) { return injected_(op); }
   std::string NextTempName(const std::string& dir);
-  int CreateTemp(const std::string& dir, Temp& t);
+  // `mode` as open(2) takes it: the umask or the directory's default ACL
+  // applies.
+  int CreateTemp(const std::string& dir, Temp& t, mode_t mode = 0600);
   int NameTemp(const std::string& dir, Temp& t);
   int CloseTemp(Temp& t);
   int WriteAll(int fd, const uint8_t* data, size_t count, bool positioned);
@@ -123,11 +218,8 @@ class SafeSave {
               const uint8_t* data, size_t count, const std::string& backupPath);
   int InPlace(const std::string& target, const std::string& dir, Descriptor& fd0,
               const uint8_t* data, size_t count, const std::string& backupPath);
-  int SaveToDevice(const std::string& target, const struct stat& st, const uint8_t* data,
-                   size_t count);
 
   const std::function<int(FileOp)>& injected_;
-  unsigned fileMask_;
   unsigned& serial_;
 };
 
@@ -145,11 +237,11 @@ std::string SafeSave::NextTempName(const std::string& dir) {
   return dir + "/" + name;
 }
 
-int SafeSave::CreateTemp(const std::string& dir, Temp& t) {
+int SafeSave::CreateTemp(const std::string& dir, Temp& t, mode_t mode) {
   if (int e = Fail(FileOp::Create)) return e;
   // An unnamed file leaves nothing behind if the editor dies before it is
   // named.
-  int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
   if (fd >= 0) {
     t.fd = fd;
     t.unnamed = true;
@@ -158,12 +250,15 @@ int SafeSave::CreateTemp(const std::string& dir, Temp& t) {
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
   for (int i = 0; i < kTempNameTries; ++i) {
     std::string name = NextTempName(dir);
-    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    t.noted = NoteTemp(name);
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) {
+      KnowTemp(t.noted, fd);
       t.fd = fd;
       t.name = name;
       return 0;
     }
+    ForgetTemp(t.noted);
     if (errno != EEXIST) return errno;
   }
   return EEXIST;
@@ -175,11 +270,14 @@ int SafeSave::NameTemp(const std::string& dir, Temp& t) {
   std::string self = "/proc/self/fd/" + std::to_string(t.fd);
   for (int i = 0; i < kTempNameTries; ++i) {
     std::string name = NextTempName(dir);
+    t.noted = NoteTemp(name);
+    KnowTemp(t.noted, t.fd);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       t.name = name;
       t.unnamed = false;
       return 0;
     }
+    ForgetTemp(t.noted);
     if (errno != EEXIST) return errno;
   }
   return EEXIST;
@@ -263,6 +361,9 @@ int SafeSave::CopyMetadata(int from, const struct stat& st, int to) {
   // After the owner: fchown clears the set-id bits.
   if (int e = Fail(FileOp::Attributes)) return e;
   if (::fchmod(to, st.st_mode & 07777) != 0) return errno;
+  // The new file inherited the directory's default ACL; the old file's own
+  // ACL, or none, is what it keeps.
+  if (int e = DropInheritedAcl(to)) return e;
   ssize_t size = ::flistxattr(from, nullptr, 0);
   if (size < 0) return errno == ENOTSUP ? 0 : kUseInPlace;
   std::vector<char> names(static_cast<size_t>(size));
@@ -293,6 +394,7 @@ int SafeSave::WriteTempCopy(const std::string& dir, const uint8_t* data, size_t 
       IgnoreResult(::fchown(t.fd, like->st_uid, like->st_gid));
     if (int e = Fail(FileOp::Attributes)) return e;
     if (::fchmod(t.fd, like->st_mode & 07777) != 0) return errno;
+    if (int e = DropInheritedAcl(t.fd)) return e;
   }
   if (int e = Sync(t.fd)) return e;
   if (int e = NameTemp(dir, t)) return e;
@@ -308,12 +410,21 @@ int SafeSave::LinkBackup(const std::string& target, const std::string& dir,
   if (::lstat(backupPath.c_str(), &bs) == 0 && S_ISDIR(bs.st_mode)) return EISDIR;
   if (BaseOf(backupPath).size() > kMaxNameLength) return ENAMETOOLONG;
   int e = Fail(FileOp::Link);
+  struct stat was;
+  if (e == 0 && ::stat(target.c_str(), &was) != 0) e = errno;
   for (int i = 0; e == 0 && i < kTempNameTries; ++i) {
     std::string name = NextTempName(dir);
+    bak.noted = NoteTemp(name);
+    if (bak.noted != nullptr) {
+      bak.noted->dev = was.st_dev;
+      bak.noted->ino = was.st_ino;
+      bak.noted->known = 1;
+    }
     if (::link(target.c_str(), name.c_str()) == 0) {
       bak.name = name;
       return 0;
     }
+    ForgetTemp(bak.noted);
     if (errno != EEXIST) e = errno;
   }
   if (e != EPERM && e != EMLINK && e != EOPNOTSUPP && e != EXDEV) return e == 0 ? EEXIST : e;
@@ -343,16 +454,16 @@ void SafeSave::RemoveStaleTempLinks(const std::string& dir, const struct stat& s
 int SafeSave::SaveNew(const std::string& target, const std::string& dir, const uint8_t* data,
                       size_t count) {
   Temp tmp;
-  if (int e = CreateTemp(dir, tmp)) return e == ENOENT ? ENOTDIR : e;  // the directory is missing
+  // Created as open(0666) would create the file: the directory's default
+  // ACL decides where it has one, the umask elsewhere.
+  if (int e = CreateTemp(dir, tmp, 0666)) return e == ENOENT ? ENOTDIR : e;  // no directory
   if (int e = WriteAll(tmp.fd, data, count, true)) return e;
-  if (int e = Fail(FileOp::Attributes)) return e;
-  if (::fchmod(tmp.fd, 0666 & ~fileMask_) != 0) return errno;
   if (int e = Sync(tmp.fd)) return e;
   if (int e = NameTemp(dir, tmp)) return e;
   if (int e = CloseTemp(tmp)) return e;
   if (int e = Fail(FileOp::Rename)) return e;
   if (::rename(tmp.name.c_str(), target.c_str()) != 0) return errno;
-  tmp.kept = true;
+  tmp.Keep();
   return SyncDirectory(dir);
 }
 
@@ -386,7 +497,7 @@ int SafeSave::Replace(const std::string& target, const std::string& dir, int fd0
     if (e == EBUSY || e == EXDEV || e == EPERM) return kUseInPlace;
     return e;
   }
-  tmp.kept = true;
+  tmp.Keep();
   if (!bak.name.empty()) {
     e = Fail(FileOp::Rename);
     if (e == 0 && ::rename(bak.name.c_str(), backupPath.c_str()) != 0) e = errno;
@@ -395,7 +506,7 @@ int SafeSave::Replace(const std::string& target, const std::string& dir, int fd0
       if (::rename(bak.name.c_str(), target.c_str()) == 0) bak.name.clear();
       return e;
     }
-    bak.kept = true;
+    bak.Keep();
   }
   return SyncDirectory(dir);
 }
@@ -406,17 +517,7 @@ int SafeSave::InPlace(const std::string& target, const std::string& dir, Descrip
   if (int e = ReadAll(target, old)) return e;
   const off_t oldSize = static_cast<off_t>(old.size());
   // Puts the old bytes back after a failure part-way.
-  auto restore = [&] {
-    size_t done = 0;
-    while (done < old.size()) {
-      ssize_t n = ::pwrite(fd0.fd, old.data() + done, old.size() - done, static_cast<off_t>(done));
-      if (n > 0)
-        done += static_cast<size_t>(n);
-      else if (n == 0 || errno != EINTR)
-        break;
-    }
-    if (::ftruncate(fd0.fd, oldSize) == 0) ::fsync(fd0.fd);
-  };
+  auto restore = [&] { PutBack(fd0.fd, old.data(), old.size()); };
   // The room first, so that a full disk shows before any byte changes.
   if (static_cast<off_t>(count) > oldSize) {
     int e = Fail(FileOp::Allocate);
@@ -442,16 +543,21 @@ int SafeSave::InPlace(const std::string& target, const std::string& dir, Descrip
       IgnoreResult(::ftruncate(fd0.fd, oldSize));
       return e;
     }
-    bak.kept = true;
+    bak.Keep();
   }
+  // From the first byte written to the sync, a crash puts the old bytes
+  // back before the program ends.
+  gSave.fd = fd0.fd;
+  gSave.old = old.data();
+  gSave.oldSize = old.size();
+  gSave.overwriting = 1;
   int e = WriteAll(fd0.fd, data, count, true);
   if (e == 0) e = Fail(FileOp::Truncate);
   if (e == 0 && ::ftruncate(fd0.fd, static_cast<off_t>(count)) != 0) e = errno;
   if (e == 0) e = Sync(fd0.fd);
-  if (e != 0) {
-    restore();
-    return e;
-  }
+  if (e != 0) restore();
+  gSave.overwriting = 0;
+  if (e != 0) return e;
   int fd = fd0.fd;
   fd0.fd = -1;
   e = Fail(FileOp::Close);
@@ -467,27 +573,6 @@ int SafeSave::InPlace(const std::string& target, const std::string& dir, Descrip
   return e;
 }
 
-// A device or a named pipe takes the bytes as they come; there is nothing
-// to replace and no backup.
-int SafeSave::SaveToDevice(const std::string& target, const struct stat& st, const uint8_t* data,
-                           size_t count) {
-  if (int e = Fail(FileOp::Probe)) return e;
-  // Without a reader a pipe refuses at once (ENXIO) instead of hanging.
-  int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISFIFO(st.st_mode) ? O_NONBLOCK : 0);
-  int fd = ::open(target.c_str(), flags);
-  if (fd < 0) return errno;
-  Descriptor guard(fd);
-  if (S_ISFIFO(st.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  if (int e = WriteAll(fd, data, count, false)) return e;
-  guard.fd = -1;
-  if (int e = Fail(FileOp::Close)) {
-    ::close(fd);
-    return e;
-  }
-  if (::close(fd) != 0 && errno != EINTR) return errno;
-  return 0;
-}
-
 int SafeSave::Run(const std::string& path, const uint8_t* data, size_t count,
                   const std::string& backupPath) {
   // The file itself, links followed: a link stays a link.
@@ -501,7 +586,9 @@ int SafeSave::Run(const std::string& path, const uint8_t* data, size_t count,
     return SaveNew(target, dir, data, count);
   }
   if (S_ISDIR(st.st_mode)) return EISDIR;
-  if (!S_ISREG(st.st_mode)) return SaveToDevice(target, st, data, count);
+  // A pipe, a device or a socket is no file to save a text into: a write
+  // there could wait for ever, or go to a printer or a disk.
+  if (!S_ISREG(st.st_mode)) return EACCES;
   // May the file itself be written? A read-only file stays refused even
   // where its directory would let it be replaced.
   if (int e = Fail(FileOp::Probe)) return e;
@@ -530,6 +617,28 @@ int SafeSave::Run(const std::string& path, const uint8_t* data, size_t count,
 
 }  // namespace
 
+int FollowLinksGuarded(const std::string& path, std::string& target) {
+  return FollowLinks(path, target);
+}
+
+void UndoSaveInProgress() {
+  if (gSave.overwriting) {
+    gSave.overwriting = 0;
+    PutBack(gSave.fd, gSave.old, gSave.oldSize);
+  }
+  for (TempEntry& t : gSave.temps) {
+    if (!t.used) continue;
+    t.used = 0;
+    // Only the file this save made: a name taken by someone else between
+    // noting it and creating it stays.
+    struct stat st;
+    if (::lstat(t.path, &st) != 0) continue;
+    bool ours = t.known ? st.st_dev == t.dev && st.st_ino == t.ino
+                        : S_ISREG(st.st_mode) && st.st_size == 0 && st.st_uid == ::geteuid();
+    if (ours) ::unlink(t.path);
+  }
+}
+
 void PosixPlatform::saveFile(const std::string& path, const uint8_t* data, size_t count,
                              const std::string& backupPath) {
   // A name holding a wildcard is no valid file name.
@@ -538,8 +647,14 @@ void PosixPlatform::saveFile(const std::string& path, const uint8_t* data, size_
     recordError(3);
     return;
   }
+  // A relative name while the current directory is unknown names nothing.
+  char cwd[PATH_MAX];
+  if (!path.empty() && path[0] != '/' && ::getcwd(cwd, sizeof cwd) == nullptr) {
+    recordError(3);
+    return;
+  }
   std::function<int(FileOp)> injected = [this](FileOp op) { return injectedError(op); };
-  SafeSave save(injected, fileMask_, tempSerial_);
+  SafeSave save(injected, tempSerial_);
   if (int e = save.Run(path, data, count, backupPath)) recordErrno(e);
 }
 

@@ -70,6 +70,16 @@ TEST_F(EmergencySaveTest, ThreeChangedWindowsGoBesideTheirFilesAndToQzC) {
   EXPECT_EQ(s.ReadFile("two.txt"), "old two\x1A");
 }
 
+// The report goes to a terminal: a name's control bytes are shown escaped,
+// and the file keeps its real name.
+TEST_F(EmergencySaveTest, ControlBytesOfANameAreEscapedInTheReport) {
+  const std::string name = "e\x1b[31mRED\x1b]2;T\a\nx\\y\x9b\xc3\xa9.txt";
+  Fill(s, 1, s.Path(name), "text");
+  EXPECT_EQ(HangUp(s), "qz: window A saved to " + s.Path("") +
+                           "e\\x1B[31mRED\\x1B]2;T\\x07\\x0Ax\\x5Cy\\x9B\xc3\xa9.txt.save\n");
+  EXPECT_EQ(s.ReadFile(name + ".save"), "text\x1A");
+}
+
 TEST_F(EmergencySaveTest, AnUnchangedWindowIsNeitherWrittenNorReported) {
   Fill(s, 1, s.Path("one.txt"), "kept");
   s.Win().changed = false;

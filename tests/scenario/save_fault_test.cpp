@@ -185,16 +185,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"link_loop", "loop.txt", "Path not found"}),
     [](const auto& info) { return info.param.label; });
 
-TEST(RealFaultTest, AFullDeviceThroughALinkIsADiskWriteError) {
-  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  Scenario s;
-  ::symlink("/dev/full", s.Path("full.txt").c_str());
-  Prepare(s, "full.txt", true);
-  Save(s);
-  EXPECT_EQ(ErrorMessage(s.ed, Error::Io), "Disk write error");
-  EXPECT_TRUE(s.Win().changed);
-  EXPECT_TRUE(IsLink(s.Path("full.txt")));
-  EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{});
+// A device or a pipe, named directly or through a link, is refused: a
+// write there could wait for ever or reach a disk or a printer.
+TEST(RealFaultTest, ADeviceOrAPipeIsRefusedAndLeftAlone) {
+  for (const char* kind : {"device", "fifo"}) {
+    Scenario s;
+    if (std::string(kind) == "device") {
+      if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+      ::symlink("/dev/full", s.Path("f.txt").c_str());
+    } else {
+      ASSERT_EQ(::mkfifo(s.Path("f.txt").c_str(), 0644), 0);
+    }
+    Prepare(s, "f.txt", true);
+    Save(s);
+    EXPECT_EQ(ErrorMessage(s.ed, Error::Io), "File acces denied") << kind;
+    EXPECT_TRUE(s.Win().changed) << kind;
+    EXPECT_FALSE(s.Exists("f.BAK")) << kind;
+    EXPECT_EQ(TempFiles(s.dir), std::vector<std::string>{}) << kind;
+  }
 }
 
 TEST(RealFaultTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheEditor) {

@@ -142,6 +142,10 @@ int HeadlessPlatform::injectedError(FileOp op) {
     break;
   }
   int index = static_cast<int>(fileOps_.size());
+  if (index == atOp_) {
+    atOp_ = -1;
+    atOpAction_();
+  }
   fileOps_.push_back(op);
   if (failFrom_ >= 0 && (index == failFrom_ || (failPersistent_ && index > failFrom_)))
     return failFromError_;

@@ -60,6 +60,12 @@ class HeadlessPlatform : public PosixPlatform {
   void beforeFileOp(FileOp op, std::function<void()> action) {
     hooks_.push_back({op, std::move(action)});
   }
+  // Runs `action` just before file operation number `n` (0 = the next
+  // one), counting every operation from now: a crash at that point, say.
+  void atFileOp(int n, std::function<void()> action) {
+    atOp_ = static_cast<int>(fileOps_.size()) + n;
+    atOpAction_ = std::move(action);
+  }
   // Counting every file operation from now, number `n` (0 = the next one)
   // fails with `error`; with `persistent`, every one after it fails too.
   void failFileOpsFrom(int n, int error, bool persistent);
@@ -137,6 +143,8 @@ class HeadlessPlatform : public PosixPlatform {
   std::vector<Fault> faults_;
   std::vector<std::pair<FileOp, std::function<void()>>> hooks_;
   std::vector<FileOp> fileOps_;
+  int atOp_ = -1;
+  std::function<void()> atOpAction_;
   int failFrom_ = -1;  // index into fileOps_ of the first numbered failure
   int failFromError_ = 0;
   bool failPersistent_ = false;

@@ -88,8 +88,7 @@ int MillisecondsUntil(std::chrono::steady_clock::time_point t) {
 }  // namespace
 
 TerminalPlatform::TerminalPlatform()
-    : PosixPlatform(220000),
-      printer_([this](pid_t child) { waitForChild(child); }, [this] { endAtOnce(); }) {
+    : PosixPlatform(220000), printer_([this] { endAtOnce(); }, [this] { return waitForKey(0); }) {
   for (size_t i = 0; i < video_.size(); i += 2) {
     video_[i] = ' ';
     video_[i + 1] = 0x07;
@@ -143,7 +142,8 @@ bool TerminalPlatform::open() {
   // The key check shows no editor screen, and reports the protocol at once.
   if (keyCheck_) finishProbe();
   checkSize();
-  printer_.open();
+  // The printer is opened at the first print, not here.
+  printer_.setKeyboard(tty_.in());
   return true;
 }
 
@@ -245,6 +245,7 @@ void TerminalPlatform::endAtOnce() {
   // that is dead or frozen before they are safe.
   char report[16384];
   size_t n = runEmergencySave(report, sizeof report);
+  printer_.abandon();
   if (taken_ && !released_) {
     tty_.write(GiveBack(modes_, keyCheck_));
     tty_.restore(false);
