@@ -26,7 +26,9 @@ expect_terminal_back 0
 
 # A reader that never reads, and a pipe already full: a key interrupts the
 # print.
-sh -c 'exec 3<"$1"; sleep 60' sh "$E2E_DIR/lp" &
+# The reader is the sleep itself, with no hold on the test's output, so that
+# ending it leaves nothing behind.
+sh -c 'exec 3<"$1"; exec sleep 60' sh "$E2E_DIR/lp" >/dev/null 2>&1 &
 reader=$!
 head -c 65536 /dev/zero >"$E2E_DIR/lp"
 type_line clear
