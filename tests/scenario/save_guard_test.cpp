@@ -210,6 +210,17 @@ TEST(ConfigOpenTest, AReadOnlyFileIsReadAndOneOthersPlantedIsNot) {
     s.Start();
     EXPECT_EQ(s.ed.settings.colourScheme, 2);
   }
+  // A device or a pipe under the name is never opened as settings: the
+  // pipe would hold the start-up for good.
+  for (bool pipe : {false, true}) {
+    Scenario s;
+    if (pipe)
+      ASSERT_EQ(::mkfifo(s.Path("QZ.CFG").c_str(), 0600), 0);
+    else
+      ASSERT_EQ(::symlink("/dev/null", s.Path("QZ.CFG").c_str()), 0);
+    s.Start();
+    EXPECT_EQ(s.ed.settings.colourScheme, 3) << (pipe ? "a pipe" : "a link to /dev/null");
+  }
   if (::geteuid() != 0) return;
   for (bool ours : {true, false}) {
     Scenario s;
