@@ -18,9 +18,9 @@ void BM_RefreshScreenFullWindow(benchmark::State& state) {
   qz::EditWindow& w = b.Win();
   w.fileName = "/home/user/letters/REPORT.TXT";
   // Somewhere in the middle, with a block across the screen.
-  for (int i = 0; i < 400; ++i) qz::NextLineStart(b.ed, w.cursor);
+  for (int i = 0; i < 400; ++i) qz::NextLineStart(w, w.cursor);
   w.top = w.cursor;
-  for (int i = 0; i < 12; ++i) qz::NextLineStart(b.ed, w.cursor);
+  for (int i = 0; i < 12; ++i) qz::NextLineStart(w, w.cursor);
   w.blockMark = static_cast<qz::Offset>(w.top.offset + 100);
   for (auto _ : state) {
     qz::RefreshScreen(b.ed);

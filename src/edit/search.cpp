@@ -157,8 +157,11 @@ void FindBehindReplacement(Editor& ed, TextPos& p) {
   FindText(ed, ed.findText, p);
 }
 
+// The count so far on the message line; `message` keeps its room from one
+// count to the next.
 void ShowCount(Editor& ed, std::string& message, uint16_t count) {
-  message = NumberToText(count, 0);
+  message.clear();
+  message += NumberToText(count, 0);
   message += " replacement(s) made";
   ShowMessage(ed, message);
 }
@@ -167,7 +170,7 @@ void ShowCount(Editor& ed, std::string& message, uint16_t count) {
 // without them going backward.
 void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
   uint16_t count = 0;
-  std::string message;  // keeps its room from one replacement to the next
+  std::string message;
   do {
     // The match shows as the block.
     w.blockMark = w.cursor.offset + ed.findText.size();
