@@ -95,6 +95,6 @@ void BM_MacroPlaybackOnTheTerminal(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * perRun);
 }
-BENCHMARK(BM_MacroPlaybackOnTheTerminal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MacroPlaybackOnTheTerminal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
