@@ -20,8 +20,7 @@ class CountingPlatform : public HeadlessPlatform {
   long screenWrites = 0;
 };
 
-// No two e stand together: the search resumes behind the byte after each
-// replacement.
+// An ordinary text: a few e in every line, some of them side by side.
 std::string SampleText() {
   const std::string line = "The quick brown fox jumps over the lazy dog; every hen there ate.\r\n";
   std::string text;
@@ -62,6 +61,36 @@ void BM_ReplaceEveryEWithoutQuestions(benchmark::State& state) {
       static_cast<double>(platform.screenWrites) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReplaceEveryEWithoutQuestions)->Unit(benchmark::kMillisecond);
+
+// The worst text for a replacement at a time: 65,533 e, each removed.
+void BM_RemoveEveryEOfAFullText(benchmark::State& state) {
+  CountingPlatform platform;
+  Editor ed{platform};
+  if (!StartUp(ed)) {
+    state.SkipWithError("start-up failed");
+    return;
+  }
+  ed.findText = "e";
+  ed.replaceText.clear();
+  ed.noQuery = true;
+  ed.findMode = 2;
+  EditWindow& w = CurrentWindow(ed);
+  const Offset size = kTextBufferSize - 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::fill(w.text, w.text + size, 'e');
+    w.textEnd = size + 1;
+    w.at(w.textEnd) = kEndMark;
+    w.cursor = {1, 1, 1};
+    state.ResumeTiming();
+    KeyCode key = key::kAltR;
+    RepeatFindCommand(ed, key);
+  }
+  // The e under the cursor stays: a forward search starts behind it.
+  if (w.textEnd != 2) state.SkipWithError("not every e was removed");
+  state.counters["replacements"] = size - 1;
+}
+BENCHMARK(BM_RemoveEveryEOfAFullText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qz

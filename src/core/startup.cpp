@@ -78,8 +78,10 @@ bool StartUp(Editor& ed) {
 void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey,
               const std::function<void(Editor&)>& afterRefresh) {
   for (;;) {
-    // Redraw only when idle: typed-ahead and macro keys come first.
-    if (!ed.platform.keyWaiting() && ed.macroDepth == 0) {
+    // Redraw only when idle: typed-ahead and macro keys come first. A
+    // playing macro asks nothing of the terminal; a resize or hang-up is
+    // seen when playback ends, or at each turn of a macro loop.
+    if (ed.macroDepth == 0 && !ed.platform.keyWaiting()) {
       RefreshScreen(ed);
       if (afterRefresh) afterRefresh(ed);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "console/errors.h"
 #include "console/number_text.h"
@@ -28,16 +29,22 @@ Byte Fold(const Editor& ed, Byte c) {
   return ed.ignoreCase ? Upper(c) : c;
 }
 
-// All of s (already folded) equals the text from `at` on. A match must lie
-// wholly inside the text: it may never take in the end mark or the stale
-// bytes behind it. Nor may it start on the LF of a CR LF pair, which would
-// leave the cursor inside a line break.
-bool MatchesAt(const Editor& ed, const EditWindow& w, const std::string& s, Offset at) {
-  if (at < 1 || static_cast<size_t>(at) + s.size() > w.textEnd) return false;
-  if (at > 1 && w.PairAt(at - 1)) return false;
+// All of s (already folded) equals the text from `at` on, which holds at
+// least as many bytes before its end mark.
+bool SameBytes(const Editor& ed, const EditWindow& w, const std::string& s, Offset at) {
   for (size_t k = 0; k < s.size(); ++k)
     if (Fold(ed, w.at(at + k)) != static_cast<Byte>(s[k])) return false;
   return true;
+}
+
+// A match of s (already folded) starts at `at`. It must lie wholly inside
+// the text: it may never take in the end mark or the stale bytes behind it.
+// Nor may it start on the LF of a CR LF pair, which would leave the cursor
+// inside a line break.
+bool MatchesAt(const Editor& ed, const EditWindow& w, const std::string& s, Offset at) {
+  if (at < 1 || static_cast<size_t>(at) + s.size() > w.textEnd) return false;
+  if (at > 1 && w.PairAt(at - 1)) return false;
+  return SameBytes(ed, w, s, at);
 }
 
 // The first offset in from ... to whose (folded) byte is `first`, or to + 1
@@ -135,9 +142,35 @@ bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
   return true;
 }
 
+// The search that follows a replacement made going forward: its first
+// candidate is the byte under p, the first one after the inserted text, so
+// that a match right behind the replacement is not passed over, while the
+// inserted text itself is never searched again.
+void FindBehindReplacement(Editor& ed, TextPos& p) {
+  const EditWindow& w = CurrentWindow(ed);
+  const std::string key = ed.ignoreCase ? UpperString(ed.findText) : ed.findText;
+  if (MatchesAt(ed, w, key, p.offset)) {
+    ed.found = true;
+    ComputeColumn(w, p);
+    return;
+  }
+  FindText(ed, ed.findText, p);
+}
+
+// The count so far on the message line; `message` keeps its room from one
+// count to the next.
+void ShowCount(Editor& ed, std::string& message, uint16_t count) {
+  message.clear();
+  message += NumberToText(count, 0);
+  message += " replacement(s) made";
+  ShowMessage(ed, message);
+}
+
+// The replace loop, one match at a time: with a question before each, or
+// without them going backward.
 void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
   uint16_t count = 0;
-  std::string message;  // keeps its room from one replacement to the next
+  std::string message;
   do {
     // The match shows as the block.
     w.blockMark = w.cursor.offset + ed.findText.size();
@@ -146,25 +179,89 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
       RefreshScreen(ed);
       replace = AskOption(ed, "Y = replace   N = do not replace") == 'Y';
     }
+    bool replaced = false;
     if (replace) {
       // The loop ends with the cursor on the last match replaced.
       saved = w.cursor;
       if (ReplaceAtCursor(ed, w)) {
-        // Forward, the inserted text is never searched again.
+        // Forward, the search goes on behind the inserted text.
         if (!ed.reverseSearch) MoveRight(w, w.cursor, ed.replaceText.size());
         ++count;
+        replaced = true;
       } else {
         ed.escPressed = true;
       }
       // The count so far, after every replacement.
-      message = NumberToText(count, 0);
-      message += " replacement(s) made";
-      ShowMessage(ed, message);
+      ShowCount(ed, message, count);
     }
     // Esc, or a replacement without room, ends the loop here.
-    if (!ed.escPressed) FindText(ed, ed.findText, w.cursor);
+    if (!ed.escPressed) {
+      if (replaced && !ed.reverseSearch)
+        FindBehindReplacement(ed, w.cursor);
+      else
+        FindText(ed, ed.findText, w.cursor);
+    }
   } while (ed.found && !ed.escPressed);
+  // Replacements behind the saved match may have made it the LF of a CR LF
+  // pair (a lone CR before a deleted match), which is column 0.
   w.cursor = saved;
+  ComputeColumn(w, w.cursor);
+}
+
+// Forward without questions, with the cursor on the first match: every
+// match the loop above would replace is found first, in the text as it
+// stands (a forward search only ever reads bytes behind the replacements
+// made), and then all of them are replaced in one move of the text. It ends
+// as the loop does: the same text, count, messages, saved positions and
+// cursor, and a replacement that no longer fits ends it at that match.
+void ReplaceAllForward(Editor& ed, EditWindow& w) {
+  const std::string key = ed.ignoreCase ? UpperString(ed.findText) : ed.findText;
+  const std::string& with = ed.replaceText;
+  const Offset lf = static_cast<Offset>(key.size());
+  const long delta = static_cast<long>(with.size()) - lf;
+  const Offset limit = w.textEnd - 1;
+  const Byte first = static_cast<Byte>(key[0]);
+  std::vector<Offset> starts;
+  Offset at = w.cursor.offset;
+  // The byte in front of `at` once the replacements before it are made.
+  Byte before = w.at(at - 1);
+  for (;;) {
+    starts.push_back(at);
+    if (!with.empty()) before = static_cast<Byte>(with.back());
+    // The first candidate is the byte right behind the match; the byte in
+    // front of it is the last one put in, not the match's own.
+    const Offset from = at + lf;
+    if (static_cast<size_t>(from) + lf <= w.textEnd && !(before == kCR && w.at(from) == kLF) &&
+        SameBytes(ed, w, key, from)) {
+      at = from;
+      continue;
+    }
+    Offset c = from;
+    do {
+      c = NextCandidate(ed, w, first, c + 1, limit);
+    } while (c <= limit && !MatchesAt(ed, w, key, c));
+    if (c > limit) break;
+    before = w.at(c - 1);
+    at = c;
+  }
+  // A growing text takes as many as fit; the next one is refused.
+  size_t fit = starts.size();
+  if (delta > 0) fit = std::min(fit, static_cast<size_t>((kTextBufferSize - w.textEnd) / delta));
+  ReplaceStretches(ed, starts.data(), fit, lf, with);
+  std::string message;
+  for (size_t k = 1; k <= fit; ++k) ShowCount(ed, message, static_cast<uint16_t>(k));
+  Offset last = fit == 0 ? starts[0] : static_cast<Offset>(starts[fit - 1] + long(fit - 1) * delta);
+  if (fit < starts.size()) {
+    // The match that no longer fits: OpenRoom reports it, and the loop
+    // would end there, on that match.
+    last = static_cast<Offset>(starts[fit] + long(fit) * delta);
+    OpenRoom(ed, last, static_cast<Offset>(delta));
+    ed.escPressed = true;
+    ShowCount(ed, message, static_cast<uint16_t>(fit));
+  }
+  w.cursor.offset = last;
+  w.cursor.line = static_cast<uint16_t>(1 + std::count(w.text, w.text + (last - 1), kCR));
+  ComputeColumn(w, w.cursor);
 }
 
 void Search(Editor& ed) {
@@ -176,7 +273,10 @@ void Search(Editor& ed) {
     ReportError(ed, Error::StringNotFound);
   } else if (ed.findMode == kModeReplace) {
     // A find leaves the cursor on the match; a replace starts there.
-    ReplaceLoop(ed, w, saved);
+    if (ed.noQuery && !ed.reverseSearch)
+      ReplaceAllForward(ed, w);
+    else
+      ReplaceLoop(ed, w, saved);
   }
   // Every search, found or not, ends without a block.
   w.blockMark = 0;

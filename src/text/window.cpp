@@ -2,6 +2,7 @@
 // change its length.
 #include "text/window.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/errors.h"
@@ -68,6 +69,60 @@ void DeleteText(Editor& ed, Offset at, Offset n) {
     Offset& p = w.positionStack[i];
     if (p >= at) p = p < at + n ? at : p - n;
   }
+  w.changed = true;
+}
+
+namespace {
+
+// Where an offset of the text before ReplaceStretches stands after it, as
+// DeleteText and OpenRoom per stretch would have moved it; 0 for a mark that
+// a deletion would have erased (`erase`), which a saved position never is.
+Offset Shifted(const Offset* starts, size_t count, long delta, Offset p, bool erase) {
+  // i stretches start at or before p; the last of them may have swallowed it.
+  const size_t i = static_cast<size_t>(std::upper_bound(starts, starts + count, p) - starts);
+  if (i == 0) return p;
+  const long removed = delta < 0 ? -delta : 0;
+  const Offset last = starts[i - 1];
+  if (p < last + removed) return erase ? 0 : static_cast<Offset>(last + (long(i) - 1) * delta);
+  return static_cast<Offset>(p + long(i) * delta);
+}
+
+}  // namespace
+
+void ReplaceStretches(Editor& ed, const Offset* starts, size_t count, Offset length,
+                      const std::string& with) {
+  if (count == 0) return;
+  EditWindow& w = CurrentWindow(ed);
+  const long lr = static_cast<long>(with.size());
+  const long delta = lr - length;
+  Byte* t = w.text - 1;  // t[k] is the byte at offset k
+  const size_t end = w.textEnd;
+  auto put = [&](size_t j) {
+    if (lr != 0) std::memcpy(t + starts[j] + long(j) * delta, with.data(), with.size());
+  };
+  // The bytes behind stretch j, up to the next stretch or through the end
+  // mark, and where they go.
+  auto gapFrom = [&](size_t j) { return static_cast<size_t>(starts[j] + length); };
+  auto gapTo = [&](size_t j) {
+    return j + 1 < count ? static_cast<size_t>(starts[j + 1]) : end + 1;
+  };
+  if (delta > 0) {
+    // Growing: back to front, so that nothing is moved over before it moves.
+    for (size_t j = count; j-- > 0;) {
+      std::memmove(t + gapFrom(j) + long(j + 1) * delta, t + gapFrom(j), gapTo(j) - gapFrom(j));
+      put(j);
+    }
+  } else {
+    for (size_t j = 0; j < count; ++j) {
+      put(j);
+      if (delta != 0)
+        std::memmove(t + gapFrom(j) + long(j + 1) * delta, t + gapFrom(j), gapTo(j) - gapFrom(j));
+    }
+  }
+  w.textEnd = static_cast<Offset>(long(end) + long(count) * delta);
+  if (w.blockMark != 0) w.blockMark = Shifted(starts, count, delta, w.blockMark, true);
+  for (int i = 0; i < w.positionCount; ++i)
+    w.positionStack[i] = Shifted(starts, count, delta, w.positionStack[i], false);
   w.changed = true;
 }
 

@@ -88,6 +88,13 @@ void InitWindow(Editor& ed, int n);
 bool OpenRoom(Editor& ed, Offset at, Offset n);
 // Removes the n bytes at `at`; the end mark is never removed.
 void DeleteText(Editor& ed, Offset at, Offset n);
+// Replaces each stretch of `length` bytes that starts at one of the `count`
+// offsets in `starts` (rising, not overlapping, in the text as it stands) by
+// `with`, in one move of the text. The text must have room for the growth.
+// The mark, the saved positions and "changed" end as one DeleteText or
+// OpenRoom per stretch, front to back, followed by the copy, would leave them.
+void ReplaceStretches(Editor& ed, const Offset* starts, size_t count, Offset length,
+                      const std::string& with);
 // The line and column of an offset, counted from the start of the text.
 TextPos PositionOf(const EditWindow& w, Offset offset);
 // Checks the invariants of window n's record; an empty text when they hold,

@@ -280,6 +280,31 @@ TEST_F(MacroTest, TheScreenIsRedrawnOnlyOnceThePlaybackHasEnded) {
   EXPECT_EQ(s.RowTrimmed(1), "abc");
 }
 
+// Counts how often the editor asks whether a key is waiting.
+class KeyWaitingCounter : public HeadlessPlatform {
+ public:
+  bool keyWaiting() override {
+    ++asked;
+    return HeadlessPlatform::keyWaiting();
+  }
+  int asked = 0;
+};
+
+TEST(MacroPlaybackTest, APlayingMacroAsksNothingOfTheKeyboard) {
+  KeyWaitingCounter platform;
+  Editor ed{platform};
+  ASSERT_TRUE(StartUp(ed));
+  SetMacro(ed, 2, std::vector<KeyCode>(100, 'a'));
+  // N answers the save question of Alt+X.
+  platform.pushKey("Alt+2");
+  platform.pushKey("Alt+X");
+  platform.pushText("n");
+  MainLoop(ed);
+  EXPECT_EQ(CurrentWindow(ed).textEnd, 101);
+  // Around the typed keys only, never for one of the 100 played ones.
+  EXPECT_LE(platform.asked, 3);
+}
+
 TEST_F(MacroTest, AMacroThatRedefinesItselfStopsAtOnce) {
   // Alt+D 1 Enter empties macro 1 while it plays (the question takes the 1
   // and the Enter): its keys after that are gone, and the keys typed next

@@ -4,6 +4,7 @@
 // and when the text fills up on the way.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -78,9 +79,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"KeepsItsLength", "{|}here we meet", "e", "o", "", {2, 3}},
                       ReplaceCase{"Deletes", "{|}-ab-abab-", "ab", "", "", {3, 4, 6, 10}},
                       ReplaceCase{"Folds", "{|}xEe eE\r\nE", "e", "a", "I", {2, 9}},
+                      // The last match's place ends as the LF of a pair: column 0.
+                      ReplaceCase{"FormsALineBreak", "{|}x\rb\n\rb\n", "b", "", "", {}},
                       ReplaceCase{"StartsBehindTheCursor", "ee{|}e e", "e", "ee", "", {1, 4}},
                       ReplaceCase{"TextFillsUp", Filled(), "e", "ee", "", {1, 30000, 65000}, true}),
     [](const auto& info) { return info.param.name; });
+
+// Random texts of a few letters and line breaks, where matches touch,
+// overlap and cross line ends, with random strings, cursors and saved
+// positions: the one pass and the questions answered Y end alike.
+TEST(ReplaceWithoutQuestionsTest, EndsAsAnsweringYesOnRandomTexts) {
+  std::mt19937 random(20);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const std::string letters = "aAb\r\n";
+  auto word = [&](int most) {
+    std::string w;
+    for (int n = pick(most + 1); n > 0; --n) w += letters[static_cast<size_t>(pick(5))];
+    return w;
+  };
+  for (int run = 0; run < 300; ++run) {
+    ReplaceCase c;
+    c.name = std::to_string(run);
+    std::string text;
+    while (text.empty()) text = word(30);
+    const int cursor = pick(static_cast<int>(text.size()) + 1);
+    c.text = text.substr(0, static_cast<size_t>(cursor)) + "{|}" +
+             text.substr(static_cast<size_t>(cursor));
+    c.find = std::string(1, "ab"[pick(2)]) + (pick(2) ? "a" : "");
+    c.by = pick(4) == 0 ? "" : std::string(static_cast<size_t>(pick(3) + 1), "abA"[pick(3)]);
+    c.options = pick(3) == 0 ? "I" : "";
+    for (int n = pick(4); n > 0; --n)
+      c.saved.push_back(static_cast<Offset>(1 + pick(static_cast<int>(text.size()) + 1)));
+    std::string count;
+    Outcome quick = Replace(c, true, 0, &count);
+    if (!quick.row25.ends_with("replacement(s) made")) continue;  // nothing found
+    Outcome asked = Replace(c, false, std::stoi(count));
+    EXPECT_EQ(quick.text, asked.text) << c.text << " " << c.find << " by " << c.by << c.options;
+    EXPECT_EQ(quick.saved, asked.saved) << c.text;
+    EXPECT_EQ(quick.row25, asked.row25) << c.text;
+  }
+}
 
 }  // namespace
 }  // namespace qz::test

@@ -212,17 +212,34 @@ TEST_P(ReplaceTest, ReplacesAndLeavesTheCursorOnTheLastReplacement) {
 
 INSTANTIATE_TEST_SUITE_P(Search, ReplaceTest,
                          ::testing::Values(
-                             // The second and fourth: a forward search starts behind the byte
-                             // after the inserted text.
+                             // All but the first, which is under the cursor: a forward search
+                             // never looks there, and goes on right behind each replacement.
                              ReplaceCase{"FourEqualLetters",
                                          "{|}aaaa",
                                          {"a", "Enter", "b", "Enter", "N", "Enter"},
-                                         "aba{|}b",
-                                         "2 replacement(s) made"},
+                                         "abb{|}b",
+                                         "3 replacement(s) made"},
+                             ReplaceCase{"AdjacentMatches",
+                                         "{|}id;name;;city",
+                                         {";", "Enter", ",", "Enter", "N", "Enter"},
+                                         "id,name,{|},city",
+                                         "3 replacement(s) made"},
                              ReplaceCase{"EmptyReplacement",
                                          "{|}x--y-",
                                          {"-", "Enter", "Enter", "n", "Enter"},
-                                         "x-y{|}",
+                                         "xy{|}",
+                                         "3 replacement(s) made"},
+                             // The inserted text is never searched again.
+                             ReplaceCase{"DoublesEach",
+                                         "{|}xeee",
+                                         {"e", "Enter", "ee", "Enter", "N", "Enter"},
+                                         "xeeee{|}ee",
+                                         "3 replacement(s) made"},
+                             // With questions, the match right behind a replacement is offered.
+                             ReplaceCase{"AsksForTheAdjacentMatch",
+                                         "{|}x;;;",
+                                         {";", "Enter", ",", "Enter", "Enter", "y", "n", "y"},
+                                         "x,;{|},",
                                          "2 replacement(s) made"},
                              ReplaceCase{"LineBreaks",
                                          "{|}a,b,c",

@@ -40,8 +40,11 @@ struct SignalState {
   CrashSave crashSave = nullptr;
   void* crashSaveContext = nullptr;
   char report[kReportBytes] = {};
-  int ttyFd = -1;
-  int fd = -1;
+  // No descriptor until armed; set to -1 at installation, so that the whole
+  // struct, alternate stack and report buffer with it, starts as zeros and
+  // takes no room in the binary.
+  int ttyFd = 0;
+  int fd = 0;
   termios original{};
   char leave[512] = {};
   size_t leaveLength = 0;
@@ -124,6 +127,10 @@ void Handle(int sig, void (*handler)(int), int flags) {
 void InstallSignalHandlers() {
   if (gSignals.installed) return;
   gSignals.installed = true;
+  if (!gSignals.armed) {
+    gSignals.ttyFd = -1;
+    gSignals.fd = -1;
+  }
   gSignals.foundCount = 0;
   stack_t stack{};
   stack.ss_sp = gSignals.altStack;
