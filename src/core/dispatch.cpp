@@ -14,11 +14,20 @@ void DispatchKey(Editor& ed, KeyCode& key) {
   // The window current at entry gets the goal column, also after a command
   // that switched windows.
   EditWindow& w = CurrentWindow(ed);
-  CommandFor(key)(ed, key);
+  // One look into the table serves both the command and, unless the
+  // command changed the key, the goal column after it.
+  const KeyCode pressed = key;
+  const KeyBinding* row = BindingFor(key);
+  if (key < 256)
+    CommandFor(key)(ed, key);
+  else
+    (row != nullptr ? row->command : UnboundKey)(ed, key);
+  const bool keepsGoal =
+      key == pressed ? row != nullptr && row->keepsGoalColumn : KeepsGoalColumn(key);
   // The vertical moves land on column 1; carry the cursor towards the
   // remembered column, stopping at the end of a shorter line. Every other
   // key makes the cursor's column the one to remember.
-  if (KeepsGoalColumn(key)) {
+  if (keepsGoal) {
     while (w.cursor.column < w.goalColumn && w.at(w.cursor.offset) != kCR &&
            w.cursor.offset < w.textEnd) {
       ++w.cursor.offset;

@@ -103,15 +103,15 @@ constexpr KeyBinding kBindings[] = {
     {key::kPaste, "Paste", PasteText},
 };
 
-// The key's row, or null for a character or an unbound key.
+}  // namespace
+
 const KeyBinding* BindingFor(KeyCode key) {
+  if (key < 256) return nullptr;
   auto it = std::lower_bound(std::begin(kBindings), std::end(kBindings), key,
                              [](const KeyBinding& b, KeyCode k) { return b.code < k; });
   if (it != std::end(kBindings) && it->code == key) return it;
   return nullptr;
 }
-
-}  // namespace
 
 std::span<const KeyBinding> KeyTable() {
   return kBindings;

@@ -25,6 +25,8 @@ struct KeyBinding {
 // The bound keys in code order. Characters 0 to 255 are not listed: they
 // all type themselves.
 std::span<const KeyBinding> KeyTable();
+// The key's row, or null for a character or an unbound key.
+const KeyBinding* BindingFor(KeyCode key);
 // The command for a key: typing for a character, the table's row, or the
 // unbound-key command.
 Command CommandFor(KeyCode key);
