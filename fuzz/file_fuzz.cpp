@@ -12,6 +12,7 @@
 
 #include "core/startup.h"
 #include "files/load.h"
+#include "files/text_form.h"
 #include "fuzz_harness.h"
 
 namespace {
@@ -62,18 +63,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fail("waited for more than an Esc");
   }
   qz::fuzz::CheckInvariants(ed, false);
-  const void* stop = std::memchr(data, 0x1A, size);
-  size_t kept =
-      stop == nullptr ? size : static_cast<size_t>(static_cast<const uint8_t*>(stop) - data);
-  if (kept > room) kept = room;
-  if (w.textEnd != before.size() + kept) Fail("wrong length inserted");
   const uint8_t* t = w.text;
   const size_t front = at.offset - 1u;
   if (std::memcmp(t, before.data(), front) != 0) Fail("the text in front changed");
-  if (std::memcmp(t + front, data, kept) != 0) Fail("the inserted bytes are not the file's");
+  if (!(w.cursor == at)) Fail("the cursor moved");
+  // What the read looked at: the bytes that fitted the room.
+  const size_t looked = size < room ? size : room;
+  const bool unixText = looked > 0 && std::memchr(data, 0x0A, looked) != nullptr &&
+                        std::memchr(data, 0x0D, looked) == nullptr &&
+                        std::memchr(data, 0x1A, looked) == nullptr;
+  if (unixText != (ed.lastReadForm != qz::TextForm::Dos)) Fail("the text's form is wrong");
+  size_t kept;
+  if (!unixText) {
+    const void* stop = std::memchr(data, 0x1A, size);
+    kept = stop == nullptr ? size : static_cast<size_t>(static_cast<const uint8_t*>(stop) - data);
+    if (kept > room) kept = room;
+    if (w.textEnd != before.size() + kept) Fail("wrong length inserted");
+    if (std::memcmp(t + front, data, kept) != 0) Fail("the inserted bytes are not the file's");
+  } else {
+    // A Unix text comes in with CR LF line ends: written back as its file
+    // holds it, it is the start of the file, all of it when it fitted.
+    kept = w.textEnd - before.size();
+    if (kept > room) Fail("more inserted than there was room for");
+    for (size_t i = 0; i < kept; ++i)
+      if (t[front + i] == 0x0A && (i == 0 || t[front + i - 1] != 0x0D))
+        Fail("a line end of the file is not CR LF");
+    std::string disk(qz::kDiskGrowth * kept + 1, '\0');
+    const size_t n =
+        qz::ToDisk(ed.lastReadForm, t + front, kept, reinterpret_cast<qz::Byte*>(disk.data()));
+    if (n > size || std::memcmp(disk.data(), data, n) != 0)
+      Fail("the inserted text is not the start of the file");
+    if (n < size && w.textEnd < qz::kTextBufferSize - 2 && size <= room)
+      Fail("a file that fitted was not read whole");
+  }
   if (std::memcmp(t + front + kept, before.data() + front, before.size() - front) != 0)
     Fail("the text behind changed");
-  if (!(w.cursor == at)) Fail("the cursor moved");
   if (w.blockMark != at.offset + kept) Fail("the block does not end behind the inserted bytes");
   return 0;
 }

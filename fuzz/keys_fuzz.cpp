@@ -16,6 +16,7 @@
 #include "console/refresh.h"
 #include "core/startup.h"
 #include "files/emergency_save.h"
+#include "files/text_form.h"
 #include "fuzz_harness.h"
 #include "platform/headless/key_names.h"
 
@@ -103,6 +104,21 @@ void MakeFiles() {
   Write("SUB/C.TXT", "in a directory\r\n");
 }
 
+// The report shows control bytes, backslashes and stray bytes of a name as
+// \xHH; this gives the name back.
+std::string Unescaped(const std::string& shown) {
+  std::string name;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == '\\' && i + 3 < shown.size() && shown[i + 1] == 'x') {
+      name += static_cast<char>(std::stoi(shown.substr(i + 2, 2), nullptr, 16));
+      i += 3;
+    } else {
+      name += shown[i];
+    }
+  }
+  return name;
+}
+
 // After the emergency save: each changed window's text with its end mark
 // is in the file its report line names.
 void CheckEmergencySave(qz::Editor& ed) {
@@ -121,9 +137,18 @@ void CheckEmergencySave(qz::Editor& ed) {
       std::abort();
     }
     size_t from = at + head.size();
-    std::string path = lines.substr(from, lines.find('\n', from) - from);
-    if (Read(path) != std::string(reinterpret_cast<const char*>(w.text), w.textEnd)) {
-      std::fprintf(stderr, "window %d: %s does not hold its text\n", i, path.c_str());
+    std::string path = Unescaped(lines.substr(from, lines.find('\n', from) - from));
+    // A DOS text with its end mark; a Unix text as a save writes it.
+    std::string want(reinterpret_cast<const char*>(w.text), w.textEnd);
+    if (w.form != qz::TextForm::Dos) {
+      std::string disk(qz::kDiskGrowth * w.textEnd, '\0');
+      disk.resize(
+          qz::ToDisk(w.form, w.text, w.textEnd - 1u, reinterpret_cast<qz::Byte*>(disk.data())));
+      want = disk;
+    }
+    if (Read(path) != want) {
+      std::fprintf(stderr, "window %d: %s does not hold its text (form %d, %zu bytes, want %zu)\n",
+                   i, path.c_str(), static_cast<int>(w.form), Read(path).size(), want.size());
       std::abort();
     }
   }
