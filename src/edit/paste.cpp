@@ -8,6 +8,7 @@
 #include "console/errors.h"
 #include "console/prompts.h"
 #include "core/editor.h"
+#include "edit/typing.h"
 #include "files/text_form.h"
 #include "text/position.h"
 
@@ -32,6 +33,11 @@ void PasteText(Editor& ed, KeyCode&) {
   if (!OpenRoom(ed, w.cursor.offset, n)) return;
   std::copy(bytes.begin(), bytes.end(), &w.at(w.cursor.offset));
   MoveRight(w, w.cursor, n);
+  // A paste that joins a lone CR to an LF, at either end, makes the two one
+  // line end: the column is counted again, and the cursor never stays on
+  // the LF of a pair.
+  ComputeColumn(w, w.cursor);
+  StepOffPairLf(ed, w.cursor);
 }
 
 }  // namespace qz

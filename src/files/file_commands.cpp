@@ -5,10 +5,12 @@
 #include "console/errors.h"
 #include "console/prompts.h"
 #include "core/editor.h"
+#include "edit/typing.h"
 #include "files/load.h"
 #include "files/paths.h"
 #include "files/picker.h"
 #include "files/save.h"
+#include "text/position.h"
 
 namespace qz {
 
@@ -78,8 +80,16 @@ void InsertFileCommand(Editor& ed, KeyCode&) {
   ed.fileNameBuffer = "*.*";
   EditFileName(ed, ed.fileNameBuffer, "Insert file: ");
   PickIfPattern(ed);
+  if (ed.escPressed) return;
   // The name as typed, not expanded.
-  if (!ed.escPressed) ReadFileInto(ed, ed.fileNameBuffer, CurrentWindow(ed).cursor);
+  EditWindow& w = CurrentWindow(ed);
+  ReadFileInto(ed, ed.fileNameBuffer, w.cursor);
+  // A file that starts with an LF, inserted behind a lone CR, makes the two
+  // one line end; the cursor goes behind it, as after a typed LF.
+  if (w.PairBefore(w.cursor.offset + 1)) {
+    ComputeColumn(w, w.cursor);
+    StepOffPairLf(ed, w.cursor);
+  }
 }
 
 void NewTextCommand(Editor& ed, KeyCode&) {

@@ -295,6 +295,19 @@ TEST(InsertFileTest, InsertsAtTheCursorAsTheBlock) {
   EXPECT_EQ(w.savedAt.minute, before.minute);
 }
 
+// A file that starts with an LF, inserted behind a lone CR, makes the two
+// one line end: the cursor stands behind it, on the next line's start.
+TEST(InsertFileTest, AnLfJoiningALoneCrPutsTheCursorBehindThePair) {
+  Scenario s;
+  s.Start();
+  s.SetText("a\r{|}b");
+  s.WriteFile("LF.TXT", "\nX\r\n");
+  s.Keys({"Shift+F3", "LF.TXT", "Enter"});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), "a\r\n{|}X\r\n{^}b");
+  EXPECT_EQ(s.Win().cursor, (TextPos{4, 2, 1}));
+}
+
 TEST(InsertFileTest, TheBlockEndsBehindTheBytesBeforeCtrlZ) {
   Scenario s;
   s.Start();

@@ -27,6 +27,27 @@ TEST(TerminalPasteTest, IndentedSnippetGoesInAsItStands) {
   EXPECT_TRUE(s.Win().changed);
 }
 
+// A paste that completes a CR LF pair at either end keeps the cursor's
+// line and column right: behind the pasted text, never on a pair's LF.
+TEST(TerminalPasteTest, PairsMadeAtEitherEndKeepTheCursorRight) {
+  struct Case {
+    const char* text;
+    const char* paste;
+    const char* after;
+    TextPos cursor;
+  };
+  for (const Case& c : {Case{"a\r{|}b", "\nXY", "a\r\nXY{|}b", {6, 2, 3}},
+                        Case{"a{|}\nb", "X\r", "aX\r\n{|}b", {5, 2, 1}}}) {
+    Scenario s;
+    s.Start();
+    s.SetText(c.text);
+    s.platform.pushPaste(c.paste);
+    s.Run();
+    EXPECT_EQ(s.TextWithCursor(), c.after) << Escaped(c.text);
+    EXPECT_EQ(s.Win().cursor, c.cursor) << Escaped(c.text);
+  }
+}
+
 TEST(TerminalPasteTest, TooLargeAPasteInsertsNothing) {
   Scenario s;
   s.Start();
