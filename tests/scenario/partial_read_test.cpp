@@ -144,6 +144,23 @@ TEST(PartialReadTest, ASaveUnderAnotherNameAsksNothingAndEndsTheQuestions) {
   EXPECT_TRUE(Holds(s.ReadFile("copy.txt"), text.substr(1)));
 }
 
+// A Unix text that fits on disk but not with its CR LF line ends in
+// memory is read only in part too: F2 asks before it would cut the file.
+TEST(PartialReadTest, AUnixTextCutByItsLineEndsIsNeverTruncatedUnasked) {
+  Scenario s;
+  std::string unix;
+  while (unix.size() < 60000) unix += "ab\n";
+  s.WriteFile("unix.txt", unix);
+  s.Start();
+  s.Keys({"F3", "unix.txt", "Enter", "Esc", "Del", "F2"});
+  s.Run();
+  EXPECT_EQ(s.RowTrimmed(25), kQuestion);
+  s.Keys({"n"});
+  s.Run();
+  EXPECT_TRUE(Holds(s.ReadFile("unix.txt"), unix));
+  EXPECT_TRUE(s.Win().changed);
+}
+
 TEST(PartialReadTest, TheEmergencySaveWritesItBesideTheFile) {
   Scenario s;
   s.platform.setEnvironment("TMPDIR", s.dir);
