@@ -3,7 +3,8 @@
 # and page scrolls through the scroll region, a pop-up and the shell leave
 # every row where it belongs, and the editor ends cleanly.
 . "$(dirname "$0")/lib/tmux.bash" "$@"
-command -v screen >/dev/null 2>&1 || { echo "GNU screen is not installed: skipped"; exit 77; }
+# "screen" is the helper that reads the pane; the program is GNU screen.
+type -P screen >/dev/null 2>&1 || { echo "GNU screen is not installed: skipped"; exit 77; }
 
 # rows_in_order WHAT FIRST: rows 1 to 24 show lines FIRST to FIRST + 23.
 rows_in_order() {
@@ -21,9 +22,15 @@ keys() {
   done
 }
 
+# The session lives in the test's own directory and is ended with the test,
+# also when a check fails while it still runs.
+export SCREENDIR="$E2E_DIR/screen"
+mkdir -m 700 "$SCREENDIR"
+trap 'command screen -S qz-e2e -X quit >/dev/null 2>&1; e2e_cleanup' EXIT
+
 start_shell
 for i in $(seq 1 60); do printf 'line %d of 60\r\n' "$i"; done >"$E2E_DIR/t.txt"
-type_line "screen -q -e^Tt $QZ t.txt; echo screen-exit=\$?"
+type_line "SCREENDIR=$SCREENDIR screen -q -S qz-e2e -e^Tt $QZ t.txt; echo screen-exit=\$?"
 wait_for '^A +L 1 +C 1 '
 rows_in_order "first screen" 1
 
