@@ -96,17 +96,22 @@ uint8_t PosixPlatform::takeIoResult() {
   return code;
 }
 
+bool PosixPlatform::refuseName(const std::string& path) {
+  if (!HasWildcardChar(path) && !NoDirectoryForRelative(path)) return false;
+  recordError(dos::kPathNotFound);
+  return true;
+}
+
+bool PosixPlatform::refusePlantedLink(const std::string& path) {
+  std::string target;
+  if (FollowLinksGuarded(path, target) != EACCES) return false;
+  recordError(dos::kAccessDenied);
+  return true;
+}
+
 FileHandle PosixPlatform::openFile(const std::string& path) {
   if (failInjected(FileOp::Open)) return kNoFile;
-  if (HasWildcardChar(path) || NoDirectoryForRelative(path)) {
-    recordError(dos::kPathNotFound);
-    return kNoFile;
-  }
-  std::string target;
-  if (int e = FollowLinksGuarded(path, target); e == EACCES) {
-    recordError(dos::kAccessDenied);
-    return kNoFile;
-  }
+  if (refuseName(path) || refusePlantedLink(path)) return kNoFile;
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     recordOpenError(path, errno);
@@ -138,15 +143,7 @@ void PosixPlatform::recordOpenError(const std::string& path, int error) {
 
 FileHandle PosixPlatform::openFileForReading(const std::string& path) {
   if (failInjected(FileOp::Open)) return kNoFile;
-  if (HasWildcardChar(path) || NoDirectoryForRelative(path)) {
-    recordError(dos::kPathNotFound);
-    return kNoFile;
-  }
-  std::string target;
-  if (int e = FollowLinksGuarded(path, target); e == EACCES) {
-    recordError(dos::kAccessDenied);
-    return kNoFile;
-  }
+  if (refuseName(path) || refusePlantedLink(path)) return kNoFile;
   // Without O_NONBLOCK the open of a pipe with no writer would wait for one.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -164,10 +161,7 @@ FileHandle PosixPlatform::openFileForReading(const std::string& path) {
 
 FileHandle PosixPlatform::openConfig(const std::string& path) {
   if (failInjected(FileOp::Open)) return kNoFile;
-  if (HasWildcardChar(path) || NoDirectoryForRelative(path)) {
-    recordError(dos::kPathNotFound);
-    return kNoFile;
-  }
+  if (refuseName(path)) return kNoFile;
   std::string target;
   if (int e = FollowLinksGuarded(path, target)) {
     recordErrno(e);

@@ -112,6 +112,12 @@ class PosixPlatform : public Platform {
   // Records why an open of `path` failed, telling a missing directory of
   // the path from a missing file.
   void recordOpenError(const std::string& path, int error);
+  // A name holding a wildcard, or a relative name while the current
+  // directory is unknown, names no file: recorded as "Path not found".
+  bool refuseName(const std::string& path);
+  // A link that someone else planted in a shared sticky directory is never
+  // followed: recorded as access denied.
+  bool refusePlantedLink(const std::string& path);
 
   uint8_t ioResult_ = 0;
   size_t memoryFree_;

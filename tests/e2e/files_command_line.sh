@@ -53,7 +53,7 @@ wait_for '^A  L 1 +C 1 '
 t send-keys -t e2e M-x
 expect_terminal_back 0
 
-# 104,000 bytes: F2 asks, and No leaves the file as it was.
+# A file of 104,000 bytes: F2 asks, and No leaves the file as it was.
 for i in $(seq 1 2000); do printf 'line %04d of a file too large to be read whole...\r\n' "$i"; done >big.txt
 cp big.txt big.orig
 start_qz big.txt

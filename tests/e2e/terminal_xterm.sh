@@ -3,49 +3,11 @@
 # editor as its key code (through `qz --keys`); with modifyOtherKeys the
 # twins Ctrl+Enter and Ctrl+J, Ctrl+I and Tab, Ctrl+M and Enter, Ctrl+[ and
 # Esc, Ctrl+H and Backspace are told apart. After qz the keyboard is plain.
-QZ=$(realpath "${1:?usage: $0 path/to/qz}")
-for tool in Xvfb xterm xdotool script; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: skipped"; exit 77; }
-done
+. "$(dirname "$0")/lib/x11.bash" "$1" xterm
 
-dir=$(mktemp -d)
-xvfb=
-xterm_pid=
-cleanup() {
-  # script outlives its xterm and keeps what runs inside going: end those
-  # first, by the shell's own process id.
-  if [ -s "$dir/inner.pid" ]; then
-    local inner script_pid
-    inner=$(cat "$dir/inner.pid")
-    script_pid=$(ps -o ppid= -p "$inner" 2>/dev/null | tr -d ' ')
-    kill $(pgrep -P "$inner") "$inner" ${script_pid:+"$script_pid"} 2>/dev/null
-  fi
-  [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- what qz wrote:"
-  tr -d '\r' <"$dir/log" | grep -a '^bytes' | sed 's/^/|/'
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-xvfb=$!
-for ((i = 0; i < 100; i++)); do [ -s "$dir/display" ] && break; sleep 0.05; done
-[ -s "$dir/display" ] || { echo "Xvfb did not start: skipped"; exit 77; }
-export DISPLAY=":$(cat "$dir/display")"
-
-# script passes the terminal through unchanged and keeps a copy of what qz
-# writes; cat -v then shows what a plain program gets after qz.
-xterm -geometry 80x25 -e script -q -f -c \
-  "echo \$\$ >'$dir/inner.pid'; env QZ_ESCDELAY=300 LANG=C.UTF-8 $QZ --keys; printf 'cat-%s\\n' ready; exec cat -v" \
-  "$dir/log" \
-  >/dev/null 2>&1 &
-xterm_pid=$!
+# The key check runs in the terminal; script keeps a copy of what qz writes,
+# and cat -v then shows what a plain program gets after qz.
+x11_start "env QZ_ESCDELAY=300 LANG=C.UTF-8 $QZ --keys"
 
 shown() { tr -d '\r' <"$dir/log" 2>/dev/null | grep -ac '^bytes '; }
 wait_text() {
@@ -60,14 +22,6 @@ wait_shown() {
 }
 
 wait_text '^TERM='
-window=
-for ((i = 0; i < 100; i++)); do
-  window=$(xdotool search --pid "$xterm_pid" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.05
-done
-[ -n "$window" ] || fail "no xterm window"
-xdotool windowfocus --sync "$window"
 
 KEYS=(
   BackSpace 264 Tab 265 ctrl+Return 266 Return 269 shift+Tab 271

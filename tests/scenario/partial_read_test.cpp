@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kQuestion = "File was only partially read. Overwrite? (Y/N)";
 
-// 2,000 lines of 52 bytes: 104,000 bytes, of which 65,533 fit.
+// Two thousand lines of 52 bytes make 104,000 bytes, of which 65,533 fit.
 std::string BigFile() {
   std::string bytes;
   for (int i = 1; i <= 2000; ++i) {

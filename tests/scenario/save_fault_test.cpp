@@ -1,7 +1,6 @@
 // Saves that fail: whatever goes wrong, the right message is shown, the
 // window stays changed with its text in memory, the file on disk is as it
 // was (or its old bytes are the backup), and no temporary file is left.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -19,34 +18,11 @@
 #include "files/save.h"
 #include "platform/dos_codes.h"
 #include "support/read_only_directory.h"
+#include "support/save_files.h"
 #include "support/scenario.h"
 
 namespace qz::test {
 namespace {
-
-const std::string kOld(30001, 'o');
-const std::string kNew(40001, 'n');
-
-// Names of temporary files of ours left in a directory.
-std::vector<std::string> TempFiles(const std::string& dir) {
-  std::vector<std::string> found;
-  if (DIR* d = ::opendir(dir.c_str())) {
-    while (dirent* e = ::readdir(d))
-      if (std::string(e->d_name).rfind(".qz-", 0) == 0) found.push_back(e->d_name);
-    ::closedir(d);
-  }
-  return found;
-}
-
-// What a file holds, in a word, so that a failure reads well.
-std::string Contents(Scenario& s, const std::string& name) {
-  if (!s.Exists(name)) return "missing";
-  std::string bytes = s.ReadFile(name);
-  if (bytes == kOld) return "old";
-  if (bytes == kNew + "\x1A") return "new";
-  if (bytes == "older backup") return "older backup";
-  return std::to_string(bytes.size()) + " other bytes";
-}
 
 bool IsLink(const std::string& path) {
   struct stat st;

@@ -1,7 +1,6 @@
 // Saves and loads against what the file system around them may hold: links
 // planted by other users, a crash at any point of a save, default ACLs, a
 // removed current directory and a QZ.CFG in a place others may write.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -20,31 +19,11 @@
 #include "files/settings.h"
 #include "files/setup.h"
 #include "platform/posix_platform.h"
+#include "support/save_files.h"
 #include "support/scenario.h"
 
 namespace qz::test {
 namespace {
-
-const std::string kOld(30001, 'o');
-const std::string kNew(40001, 'n');
-
-std::vector<std::string> TempFiles(const std::string& dir) {
-  std::vector<std::string> found;
-  if (DIR* d = ::opendir(dir.c_str())) {
-    while (dirent* e = ::readdir(d))
-      if (std::string(e->d_name).rfind(".qz-", 0) == 0) found.push_back(e->d_name);
-    ::closedir(d);
-  }
-  return found;
-}
-
-std::string Contents(Scenario& s, const std::string& name) {
-  if (!s.Exists(name)) return "missing";
-  std::string bytes = s.ReadFile(name);
-  if (bytes == kOld) return "old";
-  if (bytes == kNew + "\x1A") return "new";
-  return std::to_string(bytes.size()) + " other bytes";
-}
 
 void Prepare(Scenario& s, const std::string& name, bool backup) {
   if (s.Win().text == nullptr) s.Start();

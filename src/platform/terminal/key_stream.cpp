@@ -38,14 +38,7 @@ void KeyStream::feed(const uint8_t* bytes, size_t count) {
 
 void KeyStream::timeOut() {
   skip_ = SkipRest::None;
-  if (inPaste_) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Paste;
-    e.text = std::move(paste_);
-    paste_.clear();
-    inPaste_ = false;
-    events_.push_back(std::move(e));
-  }
+  if (inPaste_) endPaste();
   // What may have been the start of a paste's end marker is keys after all.
   decode(true);
 }
@@ -107,6 +100,10 @@ void KeyStream::takePaste() {
   buffer_.erase(0, take);
   if (end == std::string::npos) return;
   buffer_.erase(0, kPasteEnd.size());
+  endPaste();
+}
+
+void KeyStream::endPaste() {
   InputEvent e;
   e.kind = InputEvent::Kind::Paste;
   e.text = std::move(paste_);

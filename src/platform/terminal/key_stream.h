@@ -59,6 +59,8 @@ class KeyStream {
  private:
   void decode(bool timedOut);
   void takePaste();
+  // Hands on what the paste holds as one event, and leaves paste mode.
+  void endPaste();
   void skipRest();
 
   DecoderSettings settings_;
