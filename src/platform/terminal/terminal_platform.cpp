@@ -158,16 +158,19 @@ void TerminalPlatform::close() {
 }
 
 void TerminalPlatform::armRestore() {
-  ArmTerminalRestore(tty_.in(), tty_.out(), tty_.original(), GiveBack(modes_, keyCheck_));
+  // Until the entry sequence is out there are no modes to undo.
+  std::string leave = held_.empty() ? GiveBack(modes_, keyCheck_) : std::string();
+  ArmTerminalRestore(tty_.in(), tty_.out(), tty_.original(), leave);
 }
 
 void TerminalPlatform::takeTerminal(std::string_view then) {
   tty_.makeRaw();
+  // The entry sequence waits for the next write, normally the whole screen:
+  // each write costs the terminal a wake-up, and one that brings the screen
+  // with it is shown at once.
+  held_ = EntrySequence(modes_) + KeyboardProtocolSequence(modes_);
+  held_ += then;
   armRestore();
-  // One write: each one costs the terminal a wake-up.
-  std::string entry = EntrySequence(modes_) + KeyboardProtocolSequence(modes_);
-  entry += then;
-  tty_.write(entry);
   renderer_.invalidate();
   // Start-up asks for waiting keys before its first screen is ready; that
   // half-built screen is not worth sending.
@@ -177,18 +180,22 @@ void TerminalPlatform::takeTerminal(std::string_view then) {
 }
 
 void TerminalPlatform::giveBackTerminal() {
-  tty_.write(GiveBack(modes_, keyCheck_));
+  // A terminal that never saw the entry sequence has nothing to undo.
+  if (held_.empty()) tty_.write(GiveBack(modes_, keyCheck_));
+  held_.clear();
   tty_.restore();
   DisarmTerminalRestore();
 }
 
 void TerminalPlatform::probeKeyboard() {
-  // The probe itself went out with the entry sequence.
+  // The probe itself goes out with the entry sequence.
   probeUntil_ = Clock::now() + kProbeTimeout;
   probing_ = true;
 }
 
 void TerminalPlatform::finishProbe() {
+  // A wait for a key before the first screen: the probe goes out now.
+  if (!held_.empty()) send({});
   probing_ = false;
   while (!probeDone_ && Clock::now() < probeUntil_) {
     pollfd p{tty_.in(), POLLIN, 0};
@@ -211,7 +218,18 @@ void TerminalPlatform::finishProbe() {
   settings.kittyKeys = kittyAnswered_;
   stream_.setSettings(settings);
   armRestore();
-  tty_.write(KeyboardProtocolSequence(modes_));
+  send(KeyboardProtocolSequence(modes_));
+}
+
+bool TerminalPlatform::send(std::string_view bytes) {
+  if (held_.empty()) return tty_.write(bytes);
+  held_ += bytes;
+  bool written = tty_.write(held_);
+  held_.clear();
+  armRestore();
+  // The terminal's answer to the probe is timed from the probe's write.
+  if (probing_) probeUntil_ = Clock::now() + kProbeTimeout;
+  return written;
 }
 
 void TerminalPlatform::setKeyCheck(bool on) {
@@ -228,7 +246,7 @@ bool TerminalPlatform::nextCheckedEvent(InputEvent& event, int milliseconds) {
 }
 
 void TerminalPlatform::writeRaw(const std::string& bytes) {
-  tty_.write(bytes);
+  send(bytes);
 }
 
 void TerminalPlatform::setEmergencyHandler(EmergencyHandler handler, void* context) {
@@ -247,7 +265,7 @@ void TerminalPlatform::endAtOnce() {
   size_t n = runEmergencySave(report, sizeof report);
   printer_.abandon();
   if (taken_ && !released_) {
-    tty_.write(GiveBack(modes_, keyCheck_));
+    if (held_.empty()) tty_.write(GiveBack(modes_, keyCheck_));
     tty_.restore(false);
   }
   DisarmTerminalRestore();
@@ -357,7 +375,7 @@ void TerminalPlatform::checkSize() {
     out += "\x1b[" + std::to_string(i + 1) + ";1H";
     out += lines[i].substr(0, static_cast<size_t>(columns));
   }
-  tty_.write(out);
+  send(out);
 }
 
 void TerminalPlatform::flush(bool force) {
@@ -370,7 +388,7 @@ void TerminalPlatform::flush(bool force) {
   renderer_.render(video_.data(), cursorColumn_, cursorRow_, cursorShape_, out);
   // A hang-up that came while the screen waited for a frozen terminal ends
   // the editor here rather than after the work in hand.
-  if (!out.empty() && !tty_.write(out) && HangUpSignal() != 0) endAtOnce();
+  if (!out.empty() && !send(out) && HangUpSignal() != 0) endAtOnce();
   lastFlush_ = now;
 }
 
@@ -459,7 +477,7 @@ bool TerminalPlatform::takeWaitingKey(BiosKey key) {
 
 void TerminalPlatform::tone(uint16_t hertz, uint16_t) {
   // The bell stands for the error and refusal tones; a terminal cannot click.
-  if (hertz == kErrorTone.hertz || hertz == kRefuseTone.hertz) tty_.write("\a");
+  if (hertz == kErrorTone.hertz || hertz == kRefuseTone.hertz) send("\a");
 }
 
 TimeOfDay TerminalPlatform::timeOfDay() {

@@ -77,7 +77,7 @@ class TerminalPlatform : public PosixPlatform {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // Raw mode and the entry sequence, with `then` sent in the same write.
+  // Raw mode, and the entry sequence with `then` held for the next write.
   void takeTerminal(std::string_view then = {});
   void giveBackTerminal();
   // Asks the terminal which keyboard protocol it knows; the answer is
@@ -86,6 +86,8 @@ class TerminalPlatform : public PosixPlatform {
   void finishProbe();
   void applyKeyboardProtocol();
   void armRestore();
+  // Writes to the terminal, with what takeTerminal held in front.
+  bool send(std::string_view bytes);
   // Reads and decodes input for up to `milliseconds` or until a key is
   // queued; handles the noted signals.
   void pump(int milliseconds);
@@ -104,6 +106,7 @@ class TerminalPlatform : public PosixPlatform {
   TerminalModes modes_;
   RenderOptions renderOptions_;
   std::string frame_;  // the output of the latest render
+  std::string held_;   // the entry sequence, until the next write
   Renderer renderer_;
   KeyStream stream_;
   KeyBuffer keys_;
