@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/terminal/signals.h"
 
@@ -62,14 +63,16 @@ bool Tty::open(int in, int out) {
   if (::tcgetattr(in_, &original_) != 0) return false;
   // Output goes through a description of its own that never blocks, so a
   // terminal that takes nothing is waited for where a hang-up gets through;
-  // the shell's own description stays as it was.
+  // the shell's own description stays as it was. The descriptor's entry
+  // under /proc opens the terminal in one call; without /proc, by its name.
+  constexpr int kFlags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
   char name[256];
-  if (::ttyname_r(out, name, sizeof name) == 0) {
-    int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0) {
-      out_ = fd;
-      nonBlocking_ = true;
-    }
+  std::snprintf(name, sizeof name, "/proc/self/fd/%d", out);
+  int fd = ::isatty(out) ? ::open(name, kFlags) : -1;
+  if (fd < 0 && ::ttyname_r(out, name, sizeof name) == 0) fd = ::open(name, kFlags);
+  if (fd >= 0) {
+    out_ = fd;
+    nonBlocking_ = true;
   }
   return true;
 }
