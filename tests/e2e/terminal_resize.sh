@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Too small a terminal shows the size needed and keeps the keys typed; back
-# at 80 x 25 the editor's screen is drawn again.
+# at 80 x 25 the editor's screen is drawn again. Started in too small a
+# terminal, the notice comes on the alternate screen at once.
 . "$(dirname "$0")/lib/tmux.bash" "$@"
 
 start_shell
@@ -23,4 +24,14 @@ wait_for '^QZ, the text editor'
 t resize-window -t e2e -x 80 -y 25
 t send-keys -t e2e M-x
 expect_terminal_back 0
-echo "1 passed, 0 failed"
+
+stop_server
+E2E_SIZE=60x20 start_shell
+start_qz
+wait_for '^QZ needs a terminal'
+wait_for '^This one is 60 x 20\.'
+t resize-window -t e2e -x 80 -y 25
+wait_for '^Editor for Ostrelle v\. 1\.0\. Press F1 for help'
+t send-keys -t e2e M-x
+expect_terminal_back 0
+echo "2 passed, 0 failed"

@@ -35,9 +35,11 @@ fail() {
 # start_shell [TMUX_CONFIG_LINE...]: the pane runs bash in $E2E_DIR with a
 # generous Esc delay for qz, 16 colours, a UTF-8 locale and /bin/sh as the
 # shell that F10 starts.
+# E2E_SIZE=COLUMNSxROWS gives the pane another size than 80 x 25.
 start_shell() {
   { echo 'set -g status off'; printf '%s\n' "$@"; } >"$E2E_DIR/tmux.conf"
-  t -f "$E2E_DIR/tmux.conf" new-session -d -x 80 -y 25 -s e2e -c "$E2E_DIR" \
+  local size=${E2E_SIZE:-80x25}
+  t -f "$E2E_DIR/tmux.conf" new-session -d -x "${size%x*}" -y "${size#*x}" -s e2e -c "$E2E_DIR" \
     "env -u NO_COLOR -u COLORTERM -u TMUX LANG=C.UTF-8 QZ_ESCDELAY=300 SHELL=/bin/sh PS1='$ ' bash --norc --noprofile -i"
   wait_for '^\$'
 }
