@@ -29,21 +29,6 @@ bool IsLink(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-// A started editor with window 1 holding kNew, changed, under `name`.
-void Prepare(Scenario& s, const std::string& name, bool backup) {
-  if (s.Win().text == nullptr) s.Start();
-  s.SetText(kNew);
-  s.Win().fileName = name[0] == '/' ? name : s.Path(name);
-  s.Win().changed = true;
-  s.ed.settings.makeBackup = backup;
-}
-
-// Saves window 1; an error report is answered with Esc.
-void Save(Scenario& s) {
-  s.platform.pushKey("Esc");
-  SaveWindow(s.ed, 1);
-}
-
 // What must hold after a save that failed with `message`.
 void ExpectFailedSafely(Scenario& s, const std::string& message, const std::string& file) {
   EXPECT_EQ(ErrorMessage(s.ed, Error::Io), message);

@@ -25,19 +25,6 @@
 namespace qz::test {
 namespace {
 
-void Prepare(Scenario& s, const std::string& name, bool backup) {
-  if (s.Win().text == nullptr) s.Start();
-  s.SetText(kNew);
-  s.Win().fileName = name[0] == '/' ? name : s.Path(name);
-  s.Win().changed = true;
-  s.ed.settings.makeBackup = backup;
-}
-
-void Save(Scenario& s) {
-  s.platform.pushKey("Esc");
-  SaveWindow(s.ed, 1);
-}
-
 uid_t Nobody() {
   struct passwd* pw = ::getpwnam("nobody");
   return pw == nullptr ? 65534 : pw->pw_uid;
