@@ -32,6 +32,7 @@ class KeyStream {
  public:
   explicit KeyStream(DecoderSettings settings = {}) : settings_(settings) {}
 
+  const DecoderSettings& settings() const { return settings_; }
   void setSettings(const DecoderSettings& settings) { settings_ = settings; }
   // Adds bytes read from the terminal and decodes every complete event.
   void feed(const uint8_t* bytes, size_t count);

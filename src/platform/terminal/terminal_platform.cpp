@@ -179,10 +179,14 @@ void TerminalPlatform::takeTerminal(std::string_view then) {
   released_ = false;
 }
 
-void TerminalPlatform::giveBackTerminal() {
+void TerminalPlatform::undoModes() {
   // A terminal that never saw the entry sequence has nothing to undo.
   if (held_.empty()) tty_.write(GiveBack(modes_, keyCheck_));
   held_.clear();
+}
+
+void TerminalPlatform::giveBackTerminal() {
+  undoModes();
   tty_.restore();
   DisarmTerminalRestore();
 }
@@ -214,7 +218,7 @@ void TerminalPlatform::finishProbe() {
   // terminals that do not know it.
   modes_.kittyKeys = kittyAnswered_;
   modes_.modifyOtherKeys = !kittyAnswered_;
-  DecoderSettings settings = DecoderSettingsFor(Env("TERM"), tty_.eraseChar());
+  DecoderSettings settings = stream_.settings();
   settings.kittyKeys = kittyAnswered_;
   stream_.setSettings(settings);
   armRestore();
@@ -265,7 +269,7 @@ void TerminalPlatform::endAtOnce() {
   size_t n = runEmergencySave(report, sizeof report);
   printer_.abandon();
   if (taken_ && !released_) {
-    if (held_.empty()) tty_.write(GiveBack(modes_, keyCheck_));
+    undoModes();
     tty_.restore(false);
   }
   DisarmTerminalRestore();

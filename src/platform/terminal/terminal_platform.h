@@ -80,11 +80,12 @@ class TerminalPlatform : public PosixPlatform {
   // Raw mode, and the entry sequence with `then` held for the next write.
   void takeTerminal(std::string_view then = {});
   void giveBackTerminal();
+  // The sequence that undoes the entry sequence, where that went out.
+  void undoModes();
   // Asks the terminal which keyboard protocol it knows; the answer is
   // awaited only when the first screen has been sent.
   void probeKeyboard();
   void finishProbe();
-  void applyKeyboardProtocol();
   void armRestore();
   // Writes to the terminal, with what takeTerminal held in front.
   bool send(std::string_view bytes);
