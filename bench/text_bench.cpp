@@ -1,4 +1,4 @@
-// Benchmarks of the contiguous text: making and closing room at the front of
+// Benchmarks of the contiguous text: inserting and erasing a byte at the front of
 // a full text moves the whole 64 KB each time.
 #include <benchmark/benchmark.h>
 
@@ -21,14 +21,16 @@ struct FullText {
   }
 };
 
-void BM_OpenRoomDeleteTextAtFront(benchmark::State& state) {
+void BM_InsertEraseAtFront(benchmark::State& state) {
   FullText t;
+  qz::EditWindow& w = qz::CurrentWindow(t.ed);
   for (auto _ : state) {
-    qz::OpenRoom(t.ed, 1, 1);
-    qz::DeleteText(t.ed, 1, 1);
+    qz::InsertBytes(w, 1, "x");
+    qz::EraseBytes(w, 1, 1);
+    w.history.End(qz::SpotOf(w), false);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 2 * 65533);
 }
-BENCHMARK(BM_OpenRoomDeleteTextAtFront);
+BENCHMARK(BM_InsertEraseAtFront);
 
 }  // namespace

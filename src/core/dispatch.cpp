@@ -10,10 +10,24 @@
 
 namespace qz {
 
+namespace {
+
+// Typed characters, with Backspace and Del among them, make one change of
+// a run on a line; ^Z typed is a change of its own.
+bool TypesInRun(KeyCode key) {
+  return (key < 256 && key != kEndMark) || key == key::kBackspace || key == key::kDel;
+}
+
+}  // namespace
+
 void DispatchKey(Editor& ed, KeyCode& key) {
   // The window current at entry gets the goal column, also after a command
   // that switched windows.
   EditWindow& w = CurrentWindow(ed);
+  // Each key is one change of the text; a playing macro, with the macros it
+  // plays, is one.
+  const bool typed = TypesInRun(key);
+  w.history.Begin(SpotOf(w));
   // One look into the table serves both the command and, unless the
   // command changed the key, the goal column after it.
   const KeyCode pressed = key;
@@ -35,6 +49,12 @@ void DispatchKey(Editor& ed, KeyCode& key) {
     }
   } else {
     w.goalColumn = w.cursor.column;
+  }
+  if (ed.macroDepth == 0) {
+    for (int i = 1; i <= kMaxWindows; ++i) {
+      EditWindow& changed = Window(ed, i);
+      changed.history.End(SpotOf(changed), typed && &changed == &w);
+    }
   }
 }
 

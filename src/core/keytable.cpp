@@ -11,6 +11,7 @@
 #include "edit/paste.h"
 #include "edit/search.h"
 #include "edit/typing.h"
+#include "edit/undo.h"
 #include "edit/wrap.h"
 #include "files/file_commands.h"
 #include "files/setup.h"
@@ -38,6 +39,7 @@ constexpr KeyBinding kBindings[] = {
     {key::kTab, "Tab", TabKey},
     {key::kCtrlEnter, "Ctrl+Enter", EnterKey},
     {key::kEnter, "Enter", EnterKey},
+    {key::kAltBackspace, "Alt+Backspace", UndoCommand},
     {key::kShiftTab, "Shift+Tab", BackTabKey},
     {key::kAltW, "Alt+W", DeleteWord},
     {key::kAltE, "Alt+E", EjectPage},
@@ -100,6 +102,8 @@ constexpr KeyBinding kBindings[] = {
     {key::kAlt1 + 8, "Alt+9", PlayMacro},
     {key::kAlt1 + 9, "Alt+0", PlayMacro},
     {key::kCtrlPgUp, "Ctrl+PgUp", TextStart},
+    {key::kShiftAltBackspace, "Shift+Alt+Backspace", RedoCommand},
+    {key::kCtrlAltY, "Ctrl+Alt+Y", RedoCommand},
     {key::kPaste, "Paste", PasteText},
 };
 

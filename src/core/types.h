@@ -34,6 +34,9 @@ constexpr KeyCode kCtrlEnter = OfChar(pc::kCtrlEnterChar);
 constexpr KeyCode kEnter = OfChar(pc::kEnterChar);
 constexpr KeyCode kEsc = OfChar(pc::kEscChar);
 constexpr KeyCode kShiftTab = OfScan(pc::kTabScan);
+constexpr KeyCode kAltBackspace = OfScan(pc::kBackspaceScan);
+constexpr KeyCode kShiftAltBackspace = OfScan(pc::kShiftAltBackspaceScan);
+constexpr KeyCode kCtrlAltY = OfScan(pc::kCtrlAltYScan);
 
 constexpr KeyCode kAltA = OfAltLetter('A');
 constexpr KeyCode kAltB = OfAltLetter('B');

@@ -7,6 +7,7 @@
 #include "console/errors.h"
 #include "console/prompts.h"
 #include "core/editor.h"
+#include "edit/insert.h"
 #include "text/position.h"
 
 namespace qz {
@@ -42,14 +43,13 @@ void DeleteBlock(Editor& ed) {
     MoveLeft(w, w.cursor, end - w.blockMark);
     w.blockMark = end;
   }
-  DeleteText(ed, w.cursor.offset, w.blockMark - w.cursor.offset);
+  EraseBytes(w, w.cursor.offset, w.blockMark - w.cursor.offset);
   w.blockMark = 0;
 }
 
 void PasteBlock(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
-  if (!OpenRoom(ed, w.cursor.offset, ed.pasteLength)) return;
-  std::copy_n(ed.pasteBuffer, ed.pasteLength, &w.at(w.cursor.offset));
+  InsertOrReport(ed, w, w.cursor.offset, AsChars(ed.pasteBuffer, ed.pasteLength));
 }
 
 void SetMarkCommand(Editor& ed, KeyCode&) {

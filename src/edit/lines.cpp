@@ -2,6 +2,8 @@
 // the case swap works on the block's bytes in place.
 #include "edit/lines.h"
 
+#include <string>
+
 #include "console/errors.h"
 #include "core/editor.h"
 #include "edit/blocks.h"
@@ -26,7 +28,7 @@ void DeleteLine(Editor& ed, KeyCode&) {
   LineStart(w, w.cursor);
   TextPos q = w.cursor;
   NextLineStart(w, q);
-  DeleteText(ed, w.cursor.offset, q.offset - w.cursor.offset);
+  EraseBytes(w, w.cursor.offset, q.offset - w.cursor.offset);
   StepOffPairLf(ed, w.cursor);
 }
 
@@ -43,7 +45,7 @@ void DeleteWord(Editor& ed, KeyCode&) {
     const Offset lineEnd = q.offset - (w.PairBefore(q.offset) ? 2 : 1);
     if (lineEnd > w.cursor.offset) q.offset = lineEnd;
   }
-  DeleteText(ed, w.cursor.offset, q.offset - w.cursor.offset);
+  EraseBytes(w, w.cursor.offset, q.offset - w.cursor.offset);
   StepOffPairLf(ed, w.cursor);
 }
 
@@ -54,12 +56,16 @@ void SwapCase(Editor& ed, KeyCode&) {
     return;
   }
   const BlockRange b = BlockOf(w);
-  for (Offset i = b.lo; i < b.hi; ++i) {
-    if (IsCaseLetter(w.at(i))) {
-      w.at(i) ^= 0x20;
-      w.changed = true;
+  std::string swapped(reinterpret_cast<const char*>(&w.at(b.lo)), b.hi - b.lo);
+  bool any = false;
+  for (char& c : swapped) {
+    if (IsCaseLetter(static_cast<Byte>(c))) {
+      c ^= 0x20;
+      any = true;
     }
   }
+  // A block without a letter is no change.
+  if (any) OverwriteBytes(w, b.lo, swapped);
 }
 
 }  // namespace qz

@@ -8,6 +8,7 @@
 #include "console/errors.h"
 #include "console/prompts.h"
 #include "core/editor.h"
+#include "edit/insert.h"
 #include "edit/typing.h"
 #include "files/text_form.h"
 #include "text/position.h"
@@ -30,8 +31,7 @@ void PasteText(Editor& ed, KeyCode&) {
     return;
   }
   const Offset n = bytes.size();
-  if (!OpenRoom(ed, w.cursor.offset, n)) return;
-  std::copy(bytes.begin(), bytes.end(), &w.at(w.cursor.offset));
+  if (!InsertOrReport(ed, w, w.cursor.offset, bytes)) return;
   MoveRight(w, w.cursor, n);
   // A paste that joins a lone CR to an LF, at either end, makes the two one
   // line end: the column is counted again, and the cursor never stays on

@@ -12,6 +12,7 @@
 #include "console/refresh.h"
 #include "core/editor.h"
 #include "edit/blocks.h"
+#include "edit/insert.h"
 #include "text/position.h"
 
 namespace qz {
@@ -128,17 +129,21 @@ void FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
 
 namespace {
 
-// Replaces the match at the cursor; false when the longer replacement does
-// not fit (OpenRoom has reported it).
+// Replaces the match at the cursor; false, after "Not enough memory", when
+// the longer replacement does not fit. The text's positions move as for
+// room made or bytes removed at the match's start.
 bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
+  const std::string_view with = ed.replaceText;
   const size_t lf = ed.findText.size();
-  const size_t lr = ed.replaceText.size();
+  const size_t lr = with.size();
+  const Offset at = w.cursor.offset;
   if (lf >= lr) {
-    DeleteText(ed, w.cursor.offset, lf - lr);
-  } else if (!OpenRoom(ed, w.cursor.offset, lr - lf)) {
-    return false;
+    EraseBytes(w, at, static_cast<Offset>(lf - lr));
+    OverwriteBytes(w, at, with);
+    return true;
   }
-  std::copy(ed.replaceText.begin(), ed.replaceText.end(), &w.at(w.cursor.offset));
+  if (!InsertOrReport(ed, w, at, with.substr(0, lr - lf))) return false;
+  OverwriteBytes(w, static_cast<Offset>(at + lr - lf), with.substr(lr - lf));
   return true;
 }
 
@@ -171,6 +176,9 @@ void ShowCount(Editor& ed, std::string& message, uint16_t count) {
 void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
   uint16_t count = 0;
   std::string message;
+  // Each replacement answered on its own is a change of its own; without
+  // questions, or in a macro, they are one.
+  const bool ownChanges = !ed.noQuery && ed.macroDepth == 0;
   do {
     // The match shows as the block.
     w.blockMark = w.cursor.offset + ed.findText.size();
@@ -183,6 +191,7 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
     if (replace) {
       // The loop ends with the cursor on the last match replaced.
       saved = w.cursor;
+      if (ownChanges && count > 0) w.history.Split(SpotOf(w));
       if (ReplaceAtCursor(ed, w)) {
         // Forward, the search goes on behind the inserted text.
         if (!ed.reverseSearch) MoveRight(w, w.cursor, ed.replaceText.size());
@@ -247,15 +256,14 @@ void ReplaceAllForward(Editor& ed, EditWindow& w) {
   // A growing text takes as many as fit; the next one is refused.
   size_t fit = starts.size();
   if (delta > 0) fit = std::min(fit, static_cast<size_t>((kTextBufferSize - w.textEnd) / delta));
-  ReplaceStretches(ed, starts.data(), fit, lf, with);
+  ReplaceStretches(w, starts.data(), fit, lf, with);
   std::string message;
   for (size_t k = 1; k <= fit; ++k) ShowCount(ed, message, static_cast<uint16_t>(k));
   Offset last = fit == 0 ? starts[0] : static_cast<Offset>(starts[fit - 1] + long(fit - 1) * delta);
   if (fit < starts.size()) {
-    // The match that no longer fits: OpenRoom reports it, and the loop
-    // would end there, on that match.
+    // The match that no longer fits ends it there, on that match.
     last = static_cast<Offset>(starts[fit] + long(fit) * delta);
-    OpenRoom(ed, last, static_cast<Offset>(delta));
+    ReportError(ed, Error::NotEnoughMemory);
     ed.escPressed = true;
     ShowCount(ed, message, static_cast<uint16_t>(fit));
   }

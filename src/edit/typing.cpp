@@ -2,11 +2,12 @@
 // what it writes or removes, never by counting them again.
 #include "edit/typing.h"
 
-#include <cstring>
+#include <string>
 
 #include "console/errors.h"
 #include "console/prompts.h"
 #include "core/editor.h"
+#include "edit/insert.h"
 #include "edit/wrap.h"
 #include "files/text_form.h"
 #include "platform/cp437.h"
@@ -69,9 +70,8 @@ void TypeUtf8(Editor& ed, Byte c) {
     int length = DecodeUtf8(&w.at(at), static_cast<size_t>(w.textEnd - at), code);
     old = length > 0 ? static_cast<Offset>(length) : 1;
   }
-  if (!OpenRoom(ed, at, n)) return;
-  std::memcpy(&w.at(at), utf8, n);
-  if (old > 0) DeleteText(ed, static_cast<Offset>(at + n), old);
+  if (!InsertOrReport(ed, w, at, AsChars(utf8, n))) return;
+  if (old > 0) EraseBytes(w, static_cast<Offset>(at + n), old);
   w.cursor.offset = static_cast<Offset>(at + n);
   w.cursor.column = static_cast<uint16_t>(w.cursor.column + n);
   if (old == 0 && ed.settings.wrapLength != 0 && w.cursor.column > ed.settings.wrapLength)
@@ -82,8 +82,7 @@ void TypeUtf8(Editor& ed, Byte c) {
 
 void InsertBlanks(Editor& ed, TextPos& p, uint16_t n) {
   EditWindow& w = CurrentWindow(ed);
-  if (!OpenRoom(ed, p.offset, n)) return;
-  std::memset(&w.at(p.offset), ' ', n);
+  if (!InsertOrReport(ed, w, p.offset, std::string(n, ' '))) return;
   p.offset += n;
   p.column += n;
 }
@@ -95,9 +94,7 @@ bool LineBreak(Editor& ed, TextPos& p) {
   uint16_t leading = 0;
   while (w.at(lineStart + leading) == ' ') ++leading;
   uint16_t n = leading >= p.column ? 0 : leading;
-  if (!OpenRoom(ed, p.offset, 2)) return false;
-  w.at(p.offset) = kCR;
-  w.at(p.offset + 1) = kLF;
+  if (!InsertOrReport(ed, w, p.offset, "\r\n")) return false;
   p.offset += 2;
   ++p.line;
   p.column = 1;
@@ -130,14 +127,12 @@ void TypeCharacter(Editor& ed, KeyCode& key) {
   if (c == kEndMark) ShowMessage(ed, "Warning: Inserting end-of-file character");
   // Overwrite, where there is a character of the line to overwrite.
   if (!ed.settings.insertMode && w.at(w.cursor.offset) != kCR && w.cursor.offset < w.textEnd) {
-    w.at(w.cursor.offset) = c;
+    OverwriteBytes(w, w.cursor.offset, AsChars(&c, 1));
     StepOverTyped(ed, w.cursor, c);
-    w.changed = true;
     return;
   }
   // Insert, and wrap once the character has passed the wrap length.
-  if (!OpenRoom(ed, w.cursor.offset, 1)) return;
-  w.at(w.cursor.offset) = c;
+  if (!InsertOrReport(ed, w, w.cursor.offset, AsChars(&c, 1))) return;
   StepOverTyped(ed, w.cursor, c);
   if (ed.settings.wrapLength != 0 && w.cursor.column > ed.settings.wrapLength) WrapWord(ed);
 }
@@ -187,7 +182,7 @@ void InsKey(Editor& ed, KeyCode&) {
 void DelKey(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   if (w.cursor.offset >= w.textEnd) return;
-  DeleteText(ed, w.cursor.offset, w.PairAt(w.cursor.offset) ? 2 : 1);
+  EraseBytes(w, w.cursor.offset, w.PairAt(w.cursor.offset) ? 2 : 1);
   StepOffPairLf(ed, w.cursor);
 }
 
@@ -196,7 +191,7 @@ void BackspaceKey(Editor& ed, KeyCode&) {
   if (w.cursor.offset <= 1) return;
   const uint16_t n = w.PairBefore(w.cursor.offset) ? 2 : 1;
   MoveLeft(w, w.cursor, n);
-  DeleteText(ed, w.cursor.offset, n);
+  EraseBytes(w, w.cursor.offset, n);
   StepOffPairLf(ed, w.cursor);
   // Joining the first line shown to the one above leaves the view's top
   // inside a line; the joined line becomes the first one shown.

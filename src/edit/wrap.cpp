@@ -32,7 +32,7 @@ void DeleteBlanksBefore(Editor& ed, TextPos& p, int floor) {
   const uint16_t k = BlanksBefore(CurrentWindow(ed), p.offset, floor);
   p.offset -= k;
   p.column -= k;
-  DeleteText(ed, p.offset, k);
+  EraseBytes(CurrentWindow(ed), p.offset, k);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void WrapWord(Editor& ed) {
   // One blank in front of the word goes; other delimiters stay.
   bool blankRemoved = false;
   if (w.cursor.offset > 1 && w.at(w.cursor.offset - 1) == ' ') {
-    DeleteText(ed, w.cursor.offset - 1, 1);
+    EraseBytes(w, w.cursor.offset - 1, 1);
     --w.cursor.offset;
     --w.cursor.column;
     --typing.offset;
@@ -72,7 +72,7 @@ void WrapWord(Editor& ed) {
   if (!LineBreak(ed, w.cursor)) {
     // No room for the line end: the blank goes back, or two words would run
     // together.
-    if (blankRemoved && OpenRoom(ed, breakPos.offset, 1)) w.at(breakPos.offset) = ' ';
+    if (blankRemoved) InsertBytes(w, breakPos.offset, " ");
     w.cursor = typed;
     return;
   }
@@ -101,16 +101,17 @@ void FormatParagraph(Editor& ed, KeyCode&) {
     // Join the lines: their line end becomes blanks.
     if (q.line > c.line) {
       const Offset end = q.offset - q.column;
-      w.at(end) = ' ';
-      if (w.at(end - 1) == kCR) w.at(end - 1) = ' ';
-      w.changed = true;
+      if (w.at(end - 1) == kCR)
+        OverwriteBytes(w, end - 1, "  ");
+      else
+        OverwriteBytes(w, end, " ");
       --q.line;
       q.column = q.offset - c.offset + c.column;
     }
     // Only the byte right in front of q stays of the blanks there.
     const uint16_t k = BlanksBefore(w, q.offset - 1, c.offset);
     if (k > 0) {
-      DeleteText(ed, q.offset - k - 1, k);
+      EraseBytes(w, q.offset - k - 1, k);
       q.offset -= k;
       q.column -= k;
     }
@@ -150,7 +151,7 @@ void AlignLine(Editor& ed, KeyCode& key) {
   LineStart(w, w.cursor);
   uint16_t k = 0;
   while (w.at(w.cursor.offset + k) == ' ') ++k;
-  DeleteText(ed, w.cursor.offset, k);
+  EraseBytes(w, w.cursor.offset, k);
   StepOffPairLf(ed, w.cursor);
   length -= k;
   // Alt+J puts all the room left of the wrap length in front of the line,

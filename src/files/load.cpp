@@ -1,4 +1,4 @@
-// Files are read straight into room opened in the window's own buffer.
+// Files are read aside, converted to the window's form, and inserted whole.
 #include "files/load.h"
 
 #include <algorithm>
@@ -53,29 +53,29 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   result.read = true;
   result.info = p.fileInfo(f);
   result.info.writable = named.writable;
-  // As much of the file as the buffer has room for.
+  // As much of the file as the text has room for, read aside, made the
+  // window's own text and inserted in one piece.
   EditWindow& w = CurrentWindow(ed);
   uint32_t size = p.fileSize(f);
-  Offset count = static_cast<Offset>(std::min<uint32_t>(size, kTextBufferSize - w.textEnd));
-  // Cannot fail: count never exceeds the room.
-  OpenRoom(ed, at.offset, count);
+  const Offset room = RoomIn(w);
+  Offset count = static_cast<Offset>(std::min<uint32_t>(size, room));
   ShowMessage(ed, "Reading file " + NameOnScreen(name));
-  // A file that shrank or failed part-way leaves in the text only what
-  // was read.
+  std::string bytes(count, '\0');
+  // A file that shrank or failed part-way gives only what was read.
   Offset got = 0;
-  if (count > 0) got = static_cast<Offset>(p.readFile(f, &w.at(at.offset), count));
+  if (count > 0)
+    got = static_cast<Offset>(p.readFile(f, reinterpret_cast<Byte*>(bytes.data()), count));
   CheckIo(ed);
-  if (got < count) DeleteText(ed, static_cast<Offset>(at.offset + got), count - got);
+  bytes.resize(got);
   // A Unix text takes the window's line ends and characters.
   bool cut = false;
-  got = ConvertRead(ed, at.offset, got, size > count, cut);
-  // The inserted bytes are the block.
-  w.blockMark = static_cast<Offset>(at.offset + got);
+  ed.lastReadForm = ConvertRead(bytes, w.form, size > count, room, cut);
   // Nothing from the first ^Z on.
-  const Byte* first = &w.at(at.offset);
-  const Byte* stop = static_cast<const Byte*>(std::memchr(first, kEndMark, got));
-  Offset k = stop == nullptr ? got : static_cast<Offset>(stop - first);
-  DeleteText(ed, static_cast<Offset>(at.offset + k), static_cast<Offset>(got - k));
+  bytes.resize(std::min(bytes.find(static_cast<char>(kEndMark)), bytes.size()));
+  // Cannot fail: the bytes never exceed the room.
+  InsertBytes(w, at.offset, bytes);
+  // The inserted bytes are the block.
+  w.blockMark = static_cast<Offset>(at.offset + bytes.size());
   ShowMessage(ed, "");
   // Only the part that fitted was read.
   if (size > count || cut) {
@@ -102,9 +102,11 @@ ReadResult LoadFile(Editor& ed, const std::string& name) {
   ed.lastReadForm = w.form;
   ReadResult result = ReadFileInto(ed, w.fileName, w.cursor);
   w.form = ed.lastReadForm;
-  // A file loaded whole is the text itself, neither a block nor a change.
+  // A file loaded whole is the text itself, neither a block nor a change,
+  // and its history starts here.
   w.blockMark = 0;
   w.changed = false;
+  w.history.Reset();
   // A directory or device can never take the text, so the window keeps no
   // name that a save would fail on.
   if (result.info.kind == FileKind::Directory || result.info.kind == FileKind::Other) {

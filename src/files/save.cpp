@@ -89,6 +89,7 @@ void SaveWindow(Editor& ed, int n) {
   CheckIo(ed);
   if (ed.lastIoResult == 0) {
     w.changed = false;
+    w.history.MarkSaved();
     // The file now holds the whole text, as it stands on disk from here on.
     w.diskName = w.fileName;
     w.diskInfo = p.fileInfo(w.fileName);

@@ -60,28 +60,26 @@ TextForm FileForm(const Byte* bytes, size_t n, TextForm noLineEnd, bool cutShort
   return allHaveBytes ? TextForm::Unix : TextForm::UnixUtf8;
 }
 
-Offset ConvertRead(Editor& ed, Offset at, Offset got, bool cutShort, bool& cut) {
-  EditWindow& w = CurrentWindow(ed);
-  TextForm form = FileForm(&w.at(at), got, w.form, cutShort);
-  ed.lastReadForm = form;
-  if (form == TextForm::Dos) return got;
+TextForm ConvertRead(std::string& bytes, TextForm windowForm, bool cutShort, size_t room,
+                     bool& cut) {
+  const Byte* read = reinterpret_cast<const Byte*>(bytes.data());
+  TextForm form = FileForm(read, bytes.size(), windowForm, cutShort);
+  if (form == TextForm::Dos) return form;
   // Code page 437 bytes go only into a text that holds them.
-  bool toCp437 = form == TextForm::Unix && (w.form == TextForm::Dos || w.form == TextForm::Unix);
+  bool toCp437 =
+      form == TextForm::Unix && (windowForm == TextForm::Dos || windowForm == TextForm::Unix);
   std::string text;
-  text.reserve(static_cast<size_t>(got) + got / 8);
-  AppendAsText(text, &w.at(at), got, toCp437);
-  DeleteText(ed, at, got);
-  size_t room = kTextBufferSize - w.textEnd;
-  size_t keep = text.size();
-  if (keep > room) {
+  text.reserve(bytes.size() + bytes.size() / 8);
+  AppendAsText(text, read, bytes.size(), toCp437);
+  if (text.size() > room) {
     // Only what fits, and never half of a line end.
-    keep = room;
+    size_t keep = room;
     if (keep > 0 && text[keep - 1] == '\r') --keep;
+    text.resize(keep);
     cut = true;
   }
-  OpenRoom(ed, at, static_cast<Offset>(keep));
-  text.copy(reinterpret_cast<char*>(&w.at(at)), keep);
-  return static_cast<Offset>(keep);
+  bytes = std::move(text);
+  return form;
 }
 
 size_t ToDisk(TextForm form, const Byte* text, size_t n, Byte* out) {

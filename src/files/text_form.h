@@ -18,12 +18,13 @@ struct Editor;
 // file, and a character cut at their end does not count.
 TextForm FileForm(const Byte* bytes, size_t n, TextForm noLineEnd, bool cutShort);
 
-// Converts the `got` bytes just read into the current window at `at` into
-// the window's own text: a Unix text's LF line ends become CR LF, and its
-// characters code page 437 bytes where the window holds those. The file's
-// form is kept in the editor's lastReadForm. Returns the length now held;
-// `cut` is set when the converted text did not fit whole.
-Offset ConvertRead(Editor& ed, Offset at, Offset got, bool cutShort, bool& cut);
+// Converts `bytes` just read from a file into a window's text of the form
+// `windowForm`: a Unix text's LF line ends become CR LF, and its characters
+// code page 437 bytes where the window holds those. Returns the file's form;
+// `cut` is set when the converted text no longer fits in `room` bytes, and
+// then only what fits, never half a line end, is kept.
+TextForm ConvertRead(std::string& bytes, TextForm windowForm, bool cutShort, size_t room,
+                     bool& cut);
 
 // The most bytes one byte of a text takes on disk.
 constexpr size_t kDiskGrowth = 3;

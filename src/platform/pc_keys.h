@@ -90,6 +90,12 @@ constexpr CtrlKey kCtrlKeys[] = {
     {']', 0x1D, 0x1B},       {'6', 0x1E, 0x07}, {'-', 0x1F, 0x0C},
 };
 
+// Alt+Backspace gives the Backspace scan code with no character. Shift with
+// it, and Ctrl+Alt+Y, for which a PC keyboard gives nothing, get codes of
+// their own.
+constexpr uint8_t kShiftAltBackspaceScan = 0xF0;
+constexpr uint8_t kCtrlAltYScan = 0xF1;
+
 // A paste comes as this scan code with no character.
 constexpr uint8_t kPasteScan = 0xFF;
 

@@ -1,12 +1,12 @@
-// The window table, and the only code that moves the bytes of a text to
-// change its length.
+// The window table, and the only code that changes the bytes of a text.
 #include "text/window.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
-#include "console/errors.h"
 #include "core/editor.h"
+#include "text/splice.h"
 
 namespace qz {
 
@@ -38,18 +38,37 @@ void InitWindow(Editor& ed, int n) {
   w.diskName.clear();
   w.diskInfo = FileInfo{};
   w.partlyRead = false;
+  w.history.Reset();
 }
 
-bool OpenRoom(Editor& ed, Offset at, Offset n) {
-  EditWindow& w = CurrentWindow(ed);
-  if (kTextBufferSize - w.textEnd < n) {
-    ReportError(ed, Error::NotEnoughMemory);
-    return false;
+namespace {
+
+std::string_view BytesAt(const EditWindow& w, Offset at, size_t n) {
+  return {reinterpret_cast<const char*>(w.text + (at - 1)), n};
+}
+
+}  // namespace
+
+Spot SpotOf(const EditWindow& w) {
+  return {w.cursor, w.top, w.leftColumn, w.blockMark, w.positionStack, w.positionCount};
+}
+
+void MoveTo(EditWindow& w, const Spot& s) {
+  w.cursor = s.cursor;
+  w.top = s.top;
+  w.leftColumn = s.leftColumn;
+  w.blockMark = s.blockMark;
+  w.positionStack = s.positionStack;
+  w.positionCount = s.positionCount;
+}
+
+bool InsertBytes(EditWindow& w, Offset at, std::string_view bytes) {
+  if (RoomIn(w) < bytes.size()) return false;
+  const Offset n = static_cast<Offset>(bytes.size());
+  if (n != 0) {
+    w.history.Inserted(SpotOf(w), at, bytes);
+    Splice(w, at, 0, bytes);
   }
-  // The rest of the text, end mark included, moves up by n (a replacement
-  // of the same length makes room for nothing, many times over).
-  if (n != 0) std::memmove(&w.at(at) + n, &w.at(at), static_cast<size_t>(w.textEnd - at + 1));
-  w.textEnd += n;
   if (w.blockMark >= at) w.blockMark += n;
   for (int i = 0; i < w.positionCount; ++i)
     if (w.positionStack[i] >= at) w.positionStack[i] += n;
@@ -57,10 +76,11 @@ bool OpenRoom(Editor& ed, Offset at, Offset n) {
   return true;
 }
 
-void DeleteText(Editor& ed, Offset at, Offset n) {
-  EditWindow& w = CurrentWindow(ed);
-  if (n != 0) std::memmove(&w.at(at), &w.at(at) + n, static_cast<size_t>(w.textEnd - at - n + 1));
-  w.textEnd -= n;
+void EraseBytes(EditWindow& w, Offset at, Offset n) {
+  if (n != 0) {
+    w.history.Erased(SpotOf(w), at, BytesAt(w, at, n));
+    Splice(w, at, n, {});
+  }
   if (w.blockMark >= at) {
     // A mark inside the removed bytes is erased; one behind them moves down.
     w.blockMark = w.blockMark < at + n ? 0 : w.blockMark - n;
@@ -72,10 +92,17 @@ void DeleteText(Editor& ed, Offset at, Offset n) {
   w.changed = true;
 }
 
+void OverwriteBytes(EditWindow& w, Offset at, std::string_view bytes) {
+  if (bytes.empty()) return;
+  w.history.Overwritten(SpotOf(w), at, BytesAt(w, at, bytes.size()), bytes);
+  std::memcpy(&w.at(at), bytes.data(), bytes.size());
+  w.changed = true;
+}
+
 namespace {
 
 // Where an offset of the text before ReplaceStretches stands after it, as
-// DeleteText and OpenRoom per stretch would have moved it; 0 for a mark that
+// EraseBytes and InsertBytes per stretch would have moved it; 0 for a mark that
 // a deletion would have erased (`erase`), which a saved position never is.
 Offset Shifted(const Offset* starts, size_t count, long delta, Offset p, bool erase) {
   // i stretches start at or before p; the last of them may have swallowed it.
@@ -89,37 +116,20 @@ Offset Shifted(const Offset* starts, size_t count, long delta, Offset p, bool er
 
 }  // namespace
 
-void ReplaceStretches(Editor& ed, const Offset* starts, size_t count, Offset length,
-                      const std::string& with) {
+void ReplaceStretches(EditWindow& w, const Offset* starts, size_t count, Offset length,
+                      std::string_view with) {
   if (count == 0) return;
-  EditWindow& w = CurrentWindow(ed);
-  const long lr = static_cast<long>(with.size());
-  const long delta = lr - length;
-  Byte* t = w.text - 1;  // t[k] is the byte at offset k
-  const size_t end = w.textEnd;
-  auto put = [&](size_t j) {
-    if (lr != 0) std::memcpy(t + starts[j] + long(j) * delta, with.data(), with.size());
-  };
-  // The bytes behind stretch j, up to the next stretch or through the end
-  // mark, and where they go.
-  auto gapFrom = [&](size_t j) { return static_cast<size_t>(starts[j] + length); };
-  auto gapTo = [&](size_t j) {
-    return j + 1 < count ? static_cast<size_t>(starts[j + 1]) : end + 1;
-  };
-  if (delta > 0) {
-    // Growing: back to front, so that nothing is moved over before it moves.
-    for (size_t j = count; j-- > 0;) {
-      std::memmove(t + gapFrom(j) + long(j + 1) * delta, t + gapFrom(j), gapTo(j) - gapFrom(j));
-      put(j);
-    }
-  } else {
-    for (size_t j = 0; j < count; ++j) {
-      put(j);
-      if (delta != 0)
-        std::memmove(t + gapFrom(j) + long(j + 1) * delta, t + gapFrom(j), gapTo(j) - gapFrom(j));
-    }
+  try {
+    // Each stretch's own bytes, for the history.
+    std::string removed;
+    removed.reserve(count * length);
+    for (size_t j = 0; j < count; ++j) removed += BytesAt(w, starts[j], length);
+    w.history.Replaced(SpotOf(w), starts, count, length, removed, with);
+  } catch (const std::bad_alloc&) {
+    w.history.Lost(SpotOf(w));
   }
-  w.textEnd = static_cast<Offset>(long(end) + long(count) * delta);
+  const long delta = static_cast<long>(with.size()) - length;
+  SpliceEach(w, starts, count, 0, length, with, with.size(), true);
   if (w.blockMark != 0) w.blockMark = Shifted(starts, count, delta, w.blockMark, true);
   for (int i = 0; i < w.positionCount; ++i)
     w.positionStack[i] = Shifted(starts, count, delta, w.positionStack[i], false);

@@ -1,12 +1,15 @@
-// The window records and their texts: TextPos, EditWindow, the window table,
-// and the only operations that reset a window or change a text's length.
+// The window records and their texts: EditWindow, the window table, and the
+// only operations that reset a window or change its text.
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/types.h"
 #include "platform/platform.h"
+#include "text/history.h"
+#include "text/text_pos.h"
 
 namespace qz {
 
@@ -17,16 +20,6 @@ constexpr Byte kEndMark = 0x1A;
 constexpr Byte kCR = 0x0D;
 constexpr Byte kLF = 0x0A;
 constexpr int kMaxWindows = 3;
-constexpr int kPositionStackSize = 10;
-
-// A position in a text. `offset` is 1-based; `line` is 1 + the CRs before
-// it; `column` is 1 on the first byte of a line (0 on the LF of a CR LF).
-struct TextPos {
-  Offset offset = 1;
-  uint16_t line = 1;
-  uint16_t column = 1;
-  bool operator==(const TextPos&) const = default;
-};
 
 // How a window's text stands on disk. A DOS text is written as it is held,
 // with its end mark. A Unix text holds each LF line end as CR LF, and its
@@ -55,6 +48,7 @@ struct EditWindow {
   std::string diskName;
   FileInfo diskInfo;
   bool partlyRead = false;  // the text holds only the start of diskName's file
+  History history;
 
   Byte& at(Offset offset) { return text[offset - 1]; }
   Byte at(Offset offset) const { return text[offset - 1]; }
@@ -83,18 +77,32 @@ inline char WindowLetter(int n) {
 
 // Resets window n to an empty, unnamed, unchanged text.
 void InitWindow(Editor& ed, int n);
-// Makes room for n bytes in front of `at` in the current window; false (after
-// Error::NotEnoughMemory) when the text has no room.
-bool OpenRoom(Editor& ed, Offset at, Offset n);
+// The primitives below are the only code that changes a text. Each moves
+// the mark and the saved positions with the bytes, sets `changed`, and
+// records the edit in the window's history; none reports anything.
+
+// Inserts `bytes` in front of `at`; false, with nothing changed, when the
+// text has no room for them.
+bool InsertBytes(EditWindow& w, Offset at, std::string_view bytes);
 // Removes the n bytes at `at`; the end mark is never removed.
-void DeleteText(Editor& ed, Offset at, Offset n);
+void EraseBytes(EditWindow& w, Offset at, Offset n);
+// Writes `bytes` over as many bytes at `at`.
+void OverwriteBytes(EditWindow& w, Offset at, std::string_view bytes);
 // Replaces each stretch of `length` bytes that starts at one of the `count`
 // offsets in `starts` (rising, not overlapping, in the text as it stands) by
 // `with`, in one move of the text. The text must have room for the growth.
-// The mark, the saved positions and "changed" end as one DeleteText or
-// OpenRoom per stretch, front to back, followed by the copy, would leave them.
-void ReplaceStretches(Editor& ed, const Offset* starts, size_t count, Offset length,
-                      const std::string& with);
+// The mark, the saved positions and "changed" end as one EraseBytes or
+// InsertBytes per stretch, front to back, followed by the copy, would leave
+// them.
+void ReplaceStretches(EditWindow& w, const Offset* starts, size_t count, Offset length,
+                      std::string_view with);
+// The room left in a text, in bytes.
+inline Offset RoomIn(const EditWindow& w) {
+  return static_cast<Offset>(kTextBufferSize - w.textEnd);
+}
+// Where the window's positions stand, as its history keeps them.
+Spot SpotOf(const EditWindow& w);
+void MoveTo(EditWindow& w, const Spot& s);
 // The line and column of an offset, counted from the start of the text.
 TextPos PositionOf(const EditWindow& w, Offset offset);
 // Checks the invariants of window n's record; an empty text when they hold,

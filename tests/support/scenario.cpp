@@ -70,6 +70,7 @@ void Scenario::SetText(const std::string& text) {
   w.leftColumn = 1;
   w.blockMark = mark;
   w.changed = false;
+  w.history.Reset();
 }
 
 void Scenario::Keys(const std::vector<std::string>& items) {

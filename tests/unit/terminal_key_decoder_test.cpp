@@ -184,24 +184,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     TwinKeys, SequenceTest,
-    ::testing::Values(SequenceCase{"\t", "Tab"}, SequenceCase{"\x1b[105;5u", "Ctrl+I"},
-                      SequenceCase{"\x1b[27;5;105~", "Ctrl+I"}, SequenceCase{"\r", "Enter"},
-                      SequenceCase{"\x1bOM", "Enter"}, SequenceCase{"\x1b[57414u", "Enter"},
-                      SequenceCase{"\x1b[109;5u", "Ctrl+M"},
-                      SequenceCase{"\x1b[27;5;109~", "Ctrl+M"},
-                      SequenceCase{"\x1b[13;5u", "Ctrl+Enter"},
-                      SequenceCase{"\x1b[27;5;13~", "Ctrl+Enter"}, SequenceCase{"\n", "Ctrl+J"},
-                      SequenceCase{"\x1b[106;5u", "Ctrl+J"},
-                      SequenceCase{"\x1b[27;5;106~", "Ctrl+J"}, SequenceCase{"\x7f", "Backspace"},
-                      SequenceCase{"\x08", "Ctrl+H"}, SequenceCase{"\x1b[104;5u", "Ctrl+H"},
-                      SequenceCase{"\x1b[27;5;104~", "Ctrl+H"}, SequenceCase{"\x1b[27u", "Esc"},
-                      SequenceCase{"\x1b[91;5u", "Ctrl+["}, SequenceCase{"\x1b[27;5;91~", "Ctrl+["},
-                      SequenceCase{"\x00"sv, "Ctrl+2"}, SequenceCase{"\x1b[50;5u", "Ctrl+2"},
-                      SequenceCase{"\x1b[27;5;50~", "Ctrl+2"}, SequenceCase{"\x1b[32;5u", "Ctrl+2"},
-                      SequenceCase{"\x1b[Z", "Shift+Tab"}, SequenceCase{"\x1b\t", "Shift+Tab"},
-                      SequenceCase{"\x1b[9;2u", "Shift+Tab"}, SequenceCase{"\x1b[13;2u", "Enter"},
-                      SequenceCase{"\x1b[9;5u", ""}, SequenceCase{"\x1b\r", ""},
-                      SequenceCase{"\x1b\x7f", ""}, SequenceCase{"\x1b[13;3u", ""}));
+    ::testing::Values(
+        SequenceCase{"\t", "Tab"}, SequenceCase{"\x1b[105;5u", "Ctrl+I"},
+        SequenceCase{"\x1b[27;5;105~", "Ctrl+I"}, SequenceCase{"\r", "Enter"},
+        SequenceCase{"\x1bOM", "Enter"}, SequenceCase{"\x1b[57414u", "Enter"},
+        SequenceCase{"\x1b[109;5u", "Ctrl+M"}, SequenceCase{"\x1b[27;5;109~", "Ctrl+M"},
+        SequenceCase{"\x1b[13;5u", "Ctrl+Enter"}, SequenceCase{"\x1b[27;5;13~", "Ctrl+Enter"},
+        SequenceCase{"\n", "Ctrl+J"}, SequenceCase{"\x1b[106;5u", "Ctrl+J"},
+        SequenceCase{"\x1b[27;5;106~", "Ctrl+J"}, SequenceCase{"\x7f", "Backspace"},
+        SequenceCase{"\x08", "Ctrl+H"}, SequenceCase{"\x1b[104;5u", "Ctrl+H"},
+        SequenceCase{"\x1b[27;5;104~", "Ctrl+H"}, SequenceCase{"\x1b[27u", "Esc"},
+        SequenceCase{"\x1b[91;5u", "Ctrl+["}, SequenceCase{"\x1b[27;5;91~", "Ctrl+["},
+        SequenceCase{"\x00"sv, "Ctrl+2"}, SequenceCase{"\x1b[50;5u", "Ctrl+2"},
+        SequenceCase{"\x1b[27;5;50~", "Ctrl+2"}, SequenceCase{"\x1b[32;5u", "Ctrl+2"},
+        SequenceCase{"\x1b[Z", "Shift+Tab"}, SequenceCase{"\x1b\t", "Shift+Tab"},
+        SequenceCase{"\x1b[9;2u", "Shift+Tab"}, SequenceCase{"\x1b[13;2u", "Enter"},
+        SequenceCase{"\x1b[9;5u", ""}, SequenceCase{"\x1b\r", ""}, SequenceCase{"\x1b[13;3u", ""}));
+
+// The undo and redo keys: Alt+Backspace, and Shift with it where the
+// terminal tells it apart, or Ctrl+Alt+Y in any terminal.
+INSTANTIATE_TEST_SUITE_P(UndoKeys, SequenceTest,
+                         ::testing::Values(SequenceCase{"\x1b\x7f", "Alt+Backspace"},
+                                           SequenceCase{"\x1b[127;3u", "Alt+Backspace"},
+                                           SequenceCase{"\x1b[127;4u", "Shift+Alt+Backspace"},
+                                           SequenceCase{"\x1b[27;4;127~", "Shift+Alt+Backspace"},
+                                           SequenceCase{"\x1b[127;7u", ""},
+                                           SequenceCase{"\x1b\x19", "Ctrl+Alt+Y"},
+                                           SequenceCase{"\x1b[121;7u", "Ctrl+Alt+Y"},
+                                           SequenceCase{"\x1b[121;8u", "Ctrl+Alt+Y"},
+                                           SequenceCase{"\x1b\x15", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     CtrlAndAlt, SequenceTest,

@@ -1,7 +1,10 @@
-// OpenRoom, DeleteText and InitWindow at the edges of the text buffer, and
-// their effect on the block mark and the saved positions.
+// InsertBytes, EraseBytes and InitWindow at the edges of the text buffer,
+// and their effect on the block mark and the saved positions.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "edit/insert.h"
 #include "support/scenario.h"
 #include "text/window.h"
 
@@ -43,28 +46,28 @@ TEST_F(WindowTest, InitWindowGivesAnEmptyUnnamedText) {
   EXPECT_EQ(w.goalColumn, 1);
 }
 
-TEST_F(WindowTest, OpenRoomFitsExactlyToTheLastByte) {
+TEST_F(WindowTest, InsertFitsExactlyToTheLastByte) {
   Fill(65000);
-  EXPECT_TRUE(OpenRoom(s.ed, 1, 533));  // textEnd becomes 65,534
+  EXPECT_TRUE(InsertBytes(s.Win(), 1, std::string(533, 'y')));  // textEnd becomes 65,534
   EXPECT_EQ(s.Win().textEnd, 65534);
   EXPECT_EQ(s.Win().at(65534), kEndMark);
   EXPECT_TRUE(s.platform.tones().empty());
 }
 
-TEST_F(WindowTest, OpenRoomOneByteTooManyReportsNotEnoughMemory) {
+TEST_F(WindowTest, OneByteTooManyReportsNotEnoughMemory) {
   Fill(65533);
   s.Win().changed = false;
   s.platform.pushKey("Esc");
-  EXPECT_FALSE(OpenRoom(s.ed, 10, 1));
+  EXPECT_FALSE(InsertOrReport(s.ed, s.Win(), 10, "y"));
   EXPECT_EQ(s.Win().textEnd, 65534);
   EXPECT_FALSE(s.Win().changed);
   ASSERT_EQ(s.platform.tones().size(), 1u);
   EXPECT_EQ(s.platform.tones()[0], kErrorTone);
 }
 
-TEST_F(WindowTest, OpenRoomAppendsAndMovesOnlyTheEndMark) {
+TEST_F(WindowTest, InsertAppendsAndMovesOnlyTheEndMark) {
   s.SetText("ab");
-  ASSERT_TRUE(OpenRoom(s.ed, 3, 2));
+  ASSERT_TRUE(InsertBytes(s.Win(), 3, std::string(2, 'y')));
   EXPECT_EQ(s.Win().textEnd, 5);
   EXPECT_EQ(s.Win().at(5), kEndMark);
   EXPECT_EQ(s.Win().at(1), 'a');
@@ -73,11 +76,11 @@ TEST_F(WindowTest, OpenRoomAppendsAndMovesOnlyTheEndMark) {
 
 TEST_F(WindowTest, ZeroBytesChangeNothingButSetChanged) {
   s.SetText("abc");
-  ASSERT_TRUE(OpenRoom(s.ed, 2, 0));
+  ASSERT_TRUE(InsertBytes(s.Win(), 2, std::string(0, 'y')));
   EXPECT_EQ(s.Text(), "abc");
   EXPECT_TRUE(s.Win().changed);
   s.Win().changed = false;
-  DeleteText(s.ed, 2, 0);
+  EraseBytes(s.Win(), 2, 0);
   EXPECT_EQ(s.Text(), "abc");
   EXPECT_TRUE(s.Win().changed);
 }
@@ -96,9 +99,9 @@ TEST_P(MarkTest, MarkFollowsItsCharacter) {
   s.SetText("abcdefghij");
   s.Win().blockMark = c.markBefore;
   if (c.insert)
-    ASSERT_TRUE(OpenRoom(s.ed, c.at, c.n));
+    ASSERT_TRUE(InsertBytes(s.Win(), c.at, std::string(c.n, 'y')));
   else
-    DeleteText(s.ed, c.at, c.n);
+    EraseBytes(s.Win(), c.at, c.n);
   EXPECT_EQ(s.Win().blockMark, c.markAfter);
 }
 
@@ -121,11 +124,11 @@ TEST_F(WindowTest, SavedPositionsFollowInsertAndSurviveDeletion) {
   w.positionStack[2] = 9;
   w.positionStack[3] = 50;  // beyond positionCount: never touched
   w.positionCount = 3;
-  ASSERT_TRUE(OpenRoom(s.ed, 5, 3));
+  ASSERT_TRUE(InsertBytes(s.Win(), 5, std::string(3, 'y')));
   EXPECT_EQ(w.positionStack[0], 2);
   EXPECT_EQ(w.positionStack[1], 8);
   EXPECT_EQ(w.positionStack[2], 12);
-  DeleteText(s.ed, 4, 6);  // removes offsets 4..9, holding the saved 8
+  EraseBytes(s.Win(), 4, 6);  // removes offsets 4..9, holding the saved 8
   EXPECT_EQ(w.positionStack[0], 2);
   EXPECT_EQ(w.positionStack[1], 4);
   EXPECT_EQ(w.positionStack[2], 6);

@@ -482,7 +482,7 @@ std::optional<BiosKey> GreyPair(KeyId id, Held h) {
 }
 
 // Tab, Enter, Esc and Backspace: the pair alone, with Shift and with Ctrl.
-// Alt gives none of them, and Ctrl wins over Shift.
+// Alt gives none of them but Backspace, and Ctrl wins over Shift.
 std::optional<BiosKey> ControlCharPair(KeyId id, Held h) {
   struct Row {
     BiosKey plain, shifted;
@@ -499,6 +499,8 @@ std::optional<BiosKey> ControlCharPair(KeyId id, Held h) {
        BiosKey{kCtrlBackspaceChar, kBackspaceScan}},
   };
   const Row& row = kRows[static_cast<int>(id) - static_cast<int>(KeyId::Tab)];
+  if (h.alt && id == KeyId::Backspace && !h.ctrl)
+    return Pair(0, h.shift ? kShiftAltBackspaceScan : kBackspaceScan);
   if (h.alt) return std::nullopt;
   if (h.ctrl) return row.ctrl;
   return h.shift ? row.shifted : row.plain;
@@ -529,9 +531,10 @@ std::optional<BiosKey> CtrlCharPair(char32_t c) {
 }
 
 // A key that types a character: Alt wins over Ctrl, and both together give
-// nothing; alone, its byte in code page 437.
+// nothing but Ctrl+Alt+Y; alone, its byte in code page 437.
 std::optional<BiosKey> CharacterPair(char32_t c, Held h) {
-  if (h.alt) return h.ctrl ? std::nullopt : AltCharPair(c);
+  if (h.alt && h.ctrl) return c == 'y' || c == 'Y' ? Pair(0, pc::kCtrlAltYScan) : std::nullopt;
+  if (h.alt) return AltCharPair(c);
   if (h.ctrl) return CtrlCharPair(c);
   if (c < 0x20 || c == 0x7F) return std::nullopt;
   if (c < 0x80) return Pair(static_cast<uint8_t>(c), ScanOfAscii(c));
