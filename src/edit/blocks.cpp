@@ -8,6 +8,7 @@
 #include "console/prompts.h"
 #include "core/editor.h"
 #include "edit/insert.h"
+#include "edit/typing.h"
 #include "text/position.h"
 
 namespace qz {
@@ -45,6 +46,11 @@ void DeleteBlock(Editor& ed) {
   }
   EraseBytes(w, w.cursor.offset, w.blockMark - w.cursor.offset);
   w.blockMark = 0;
+  // A block that started on the LF of a pair leaves the cursor on a byte
+  // of its own line, and one between a lone CR and an LF makes a pair that
+  // the cursor goes behind.
+  ComputeColumn(w, w.cursor);
+  StepOffPairLf(ed, w.cursor);
 }
 
 void PasteBlock(Editor& ed) {

@@ -13,6 +13,7 @@
 #include "core/editor.h"
 #include "edit/blocks.h"
 #include "edit/insert.h"
+#include "edit/typing.h"
 #include "text/position.h"
 
 namespace qz {
@@ -212,9 +213,11 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
     }
   } while (ed.found && !ed.escPressed);
   // Replacements behind the saved match may have made it the LF of a CR LF
-  // pair (a lone CR before a deleted match), which is column 0.
+  // pair (a lone CR before a deleted match): the cursor goes behind the
+  // pair, as after a typed LF.
   w.cursor = saved;
   ComputeColumn(w, w.cursor);
+  StepOffPairLf(ed, w.cursor);
 }
 
 // Forward without questions, with the cursor on the first match: every
@@ -270,6 +273,7 @@ void ReplaceAllForward(Editor& ed, EditWindow& w) {
   w.cursor.offset = last;
   w.cursor.line = static_cast<uint16_t>(1 + std::count(w.text, w.text + (last - 1), kCR));
   ComputeColumn(w, w.cursor);
+  StepOffPairLf(ed, w.cursor);
 }
 
 void Search(Editor& ed) {

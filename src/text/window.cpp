@@ -175,6 +175,9 @@ std::string CheckWindow(const Editor& ed, int n) {
     return "cursor line/column disagree with its offset (line " + std::to_string(w.cursor.line) +
            " column " + std::to_string(w.cursor.column) + ", counted line " +
            std::to_string(expect.line) + " column " + std::to_string(expect.column) + ")";
+  // Between two keys the cursor never stands between the CR and the LF of
+  // a line end.
+  if (w.cursor.column == 0) return "cursor on the LF of a CR LF pair";
   if (w.blockMark > w.textEnd) return "blockMark out of range";
   if (w.positionCount > kPositionStackSize) return "positionCount out of range";
   for (int i = 0; i < w.positionCount; ++i)

@@ -70,8 +70,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  1, 1, "old"},
                       // An empty block empties the buffer and removes nothing, but counts
                       // as a change.
-                      RemoveCase{"CutEmptyBlock", "F6", "ab{^}{|}c", "ab{|}c", 1, 3, ""}),
+                      RemoveCase{"CutEmptyBlock", "F6", "ab{^}{|}c", "ab{|}c", 1, 3, ""},
+                      // A block from the LF of a pair: the cursor stands behind the CR
+                      // left alone, never at column 0.
+                      RemoveCase{"CutFromTheLfOfAPair", "F6", "\r{^}\n{|}", "\r{|}", 2, 1, "\n"},
+                      // A block between a lone CR and an LF makes them a pair; the cursor
+                      // goes behind it.
+                      RemoveCase{"CutJoiningALoneCrToAnLf", "Shift+F6", "a\r{^}xy{|}\nb",
+                                 "a\r\n{|}b", 2, 1, "old"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Overwrite mode without indentation: a typed CR, the mark, a typed LF that
+// makes the two a pair, and the cut of that LF.
+TEST(BlockTest, ACutOfTheLfOfATypedPairLeavesNoColumnZero) {
+  Scenario s;
+  s.Start();
+  s.ed.settings.autoIndent = false;
+  s.SetText("{|}xyz");
+  s.Keys({"Ins", "Ctrl+M", "F5", "Ctrl+J", "F6"});
+  s.Run();
+  EXPECT_EQ(s.TextWithCursor(), "\r{|}z");
+  EXPECT_EQ(s.Win().cursor, (TextPos{2, 2, 1}));
+  EXPECT_EQ(s.RowTrimmed(25).substr(0, 13), "A  L 2     C ");
+  EXPECT_EQ(s.RowTrimmed(25).substr(13, 2), "1 ");
+}
 
 TEST(BlockTest, CopyKeepsTheTextClearsTheMarkAndSaysSo) {
   Scenario s;

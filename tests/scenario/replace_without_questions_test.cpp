@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"KeepsItsLength", "{|}here we meet", "e", "o", "", {2, 3}},
                       ReplaceCase{"Deletes", "{|}-ab-abab-", "ab", "", "", {3, 4, 6, 10}},
                       ReplaceCase{"Folds", "{|}xEe eE\r\nE", "e", "a", "I", {2, 9}},
-                      // The last match's place ends as the LF of a pair: column 0.
+                      // The last match's place ends as the LF of a pair: the
+                      // cursor goes behind it.
                       ReplaceCase{"FormsALineBreak", "{|}x\rb\n\rb\n", "b", "", "", {}},
                       ReplaceCase{"StartsBehindTheCursor", "ee{|}e e", "e", "ee", "", {1, 4}},
                       ReplaceCase{"TextFillsUp", Filled(), "e", "ee", "", {1, 30000, 65000}, true}),
