@@ -7,7 +7,9 @@
 
 #include "console/errors.h"
 #include "console/prompts.h"
+#include "console/shown_name.h"
 #include "core/editor.h"
+#include "files/end_mark.h"
 #include "files/paths.h"
 #include "files/text_form.h"
 
@@ -59,7 +61,7 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   Offset count = static_cast<Offset>(std::min<uint32_t>(size, kTextBufferSize - w.textEnd));
   // Cannot fail: count never exceeds the room.
   OpenRoom(ed, at.offset, count);
-  ShowMessage(ed, "Reading file " + NameOnScreen(name));
+  ShowMessage(ed, "Reading file " + ShownName(ed, name));
   // A file that shrank or failed part-way leaves in the text only what
   // was read.
   Offset got = 0;
@@ -75,6 +77,7 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   const Byte* first = &w.at(at.offset);
   const Byte* stop = static_cast<const Byte*>(std::memchr(first, kEndMark, got));
   Offset k = stop == nullptr ? got : static_cast<Offset>(stop - first);
+  result.endMarkAt = EndMarkHidingText(first, got);
   DeleteText(ed, static_cast<Offset>(at.offset + k), static_cast<Offset>(got - k));
   ShowMessage(ed, "");
   // Only the part that fitted was read.
@@ -82,6 +85,7 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
     result.partial = true;
     ReportError(ed, Error::FileTooLarge);
   }
+  if (result.endMarkAt != 0) ShowMessage(ed, EndMarkMessage(result.endMarkAt));
   if (ed.lastReadForm != TextForm::Dos) ShowMessage(ed, FormMessage(ed.lastReadForm));
   p.closeFile(f);
   p.takeIoResult();
@@ -113,7 +117,9 @@ ReadResult LoadFile(Editor& ed, const std::string& name) {
   }
   w.diskName = w.fileName;
   w.diskInfo = result.info;
-  w.partlyRead = result.partial;
+  // What follows a ^Z inside the file is not in the text either.
+  w.partlyRead = result.partial || result.endMarkAt != 0;
+  w.lineEndAtEnd = w.textEnd == 1 || w.PairBefore(w.textEnd);
   // Both notices fit on the message line together.
   if (result.read && !result.info.writable)
     ShowMessage(ed, w.form == TextForm::Dos

@@ -52,6 +52,8 @@ class TerminalPlatform : public PosixPlatform {
   void printerBeginJob() override;
   void printerWrite(uint8_t byte) override;
   void printerEndJob() override;
+  void setEscapeDelay(int milliseconds) override { escDelayMs_ = milliseconds; }
+  void setPrinter(const std::string& target) override { printer_.setConfigured(target); }
   void setEmergencyHandler(EmergencyHandler handler, void* context) override;
 
   // --- The key check --------------------------------------------------
