@@ -119,6 +119,10 @@ class TerminalPlatform : public PosixPlatform {
   bool taken_ = false;
   bool released_ = false;
   bool tooSmall_ = false;
+  // The size the terminal had when it was asked to grow at start, given
+  // back at the end; 0 when it was not asked.
+  int askedFromColumns_ = 0;
+  int askedFromRows_ = 0;
   int columns_ = 80;
   int rows_ = 25;
   int escDelayMs_ = 50;
