@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# A Linux user's files: a new shell script with qz.conf's "text = unix",
-# a Makefile rule extended with Tab ("tab = tab"), a crontab template with
-# a job typed after its last line end, qz +3 on line 3, and qz - reading a
-# pipe.
+# A Linux user's files, with the repository's example qz.conf ("text =
+# unix", "tab = tab"): a new shell script, a Makefile rule extended with
+# Tab; with the defaults a crontab template with a job typed after its last
+# line end, qz +3 on line 3, and qz - reading a pipe; a bad line of
+# qz.conf reported once qz has ended.
 . "$(dirname "$0")/lib/tmux.bash" "$@"
 
 mkdir -p "$E2E_DIR/config/qz"
-printf '# Linux settings\ntext = unix\ntab = tab\n' >"$E2E_DIR/config/qz/qz.conf"
+cp "$(dirname "$0")/../../examples/qz.conf" "$E2E_DIR/config/qz/qz.conf" || exit 1
 conf="XDG_CONFIG_HOME=$E2E_DIR/config"
 start_shell
 
@@ -25,6 +26,7 @@ expect_terminal_back 0
 [ "$(od -An -c "$E2E_DIR/new.sh" | tr -d ' \n')" = '#!/bin/sh\nechohi\n' ] ||
   fail "new.sh holds $(od -c "$E2E_DIR/new.sh")"
 [ "$(sh "$E2E_DIR/new.sh")" = hi ] || fail "new.sh does not run"
+screen | grep -q 'qz\.conf' && fail "the example qz.conf has a line qz cannot read"
 
 # A rule extended: Tab types the TAB make needs, Enter copies it.
 printf 'all:\n\techo one\n' >"$E2E_DIR/Makefile"
@@ -78,4 +80,12 @@ t send-keys -t e2e M-x
 wait_for 'Save\?'
 t send-keys -t e2e n
 wait_for '^qz-exit=0$'
-echo "5 passed, 0 failed"
+
+# A line qz.conf cannot read is named, with its number, after the end.
+printf 'text = unix\ncolour = blue\n' >"$E2E_DIR/config/qz/qz.conf"
+type_line clear
+QZ_ENV=$conf start_qz
+t send-keys -t e2e M-x
+expect_terminal_back 0
+wait_for "^qz: $E2E_DIR/config/qz/qz\.conf, line 2: unknown setting \"colour\""
+echo "6 passed, 0 failed"
