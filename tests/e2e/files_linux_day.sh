@@ -2,8 +2,8 @@
 # A Linux user's files, with the repository's example qz.conf ("text =
 # unix", "tab = tab"): a new shell script, a Makefile rule extended with
 # Tab; with the defaults a crontab template with a job typed after its last
-# line end, qz +3 on line 3, and qz - reading a pipe; a bad line of
-# qz.conf reported once qz has ended.
+# line end, qz +3 on line 3, qz -- +12 on a file named +12, and qz -
+# reading a pipe; a bad line of qz.conf reported once qz has ended.
 . "$(dirname "$0")/lib/tmux.bash" "$@"
 
 mkdir -p "$E2E_DIR/config/qz"
@@ -70,6 +70,15 @@ wait_for '^A  L 3 +C 6 '
 t send-keys -t e2e M-x
 expect_terminal_back 0
 
+# After --, +12 is a file's name.
+type_line clear
+start_qz -- +12
+wait_for '^File not found \(press Esc\)'
+t send-keys -t e2e Escape
+wait_for "^A  L 1 +C 1 +$E2E_DIR/\+12"
+t send-keys -t e2e M-x
+expect_terminal_back 0
+
 # qz - reads a pipe; the keys still come from the terminal.
 type_line clear
 type_line "printf 'from a pipe\\n' | $QZ -; echo qz-exit=\$?"
@@ -88,4 +97,4 @@ QZ_ENV=$conf start_qz
 t send-keys -t e2e M-x
 expect_terminal_back 0
 wait_for "^qz: $E2E_DIR/config/qz/qz\.conf, line 2: unknown setting \"colour\""
-echo "6 passed, 0 failed"
+echo "7 passed, 0 failed"
