@@ -142,8 +142,7 @@ void CheckEmergencySave(qz::Editor& ed) {
     std::string want(reinterpret_cast<const char*>(w.text), w.textEnd);
     if (w.form != qz::TextForm::Dos) {
       std::string disk(qz::kDiskGrowth * w.textEnd, '\0');
-      disk.resize(
-          qz::ToDisk(w.form, w.text, w.textEnd - 1u, reinterpret_cast<qz::Byte*>(disk.data())));
+      disk.resize(qz::WindowToDisk(w, reinterpret_cast<qz::Byte*>(disk.data())));
       want = disk;
     }
     if (Read(path) != want) {

@@ -10,6 +10,7 @@
 #include "console/colours.h"
 #include "console/number_text.h"
 #include "console/prompts.h"
+#include "console/shown_name.h"
 #include "core/editor.h"
 #include "edit/blocks.h"
 #include "text/position.h"
@@ -131,7 +132,7 @@ void DrawStatusLine(Editor& ed, const EditWindow& w) {
   Put(line, 6, NumberToText(w.cursor.line, 0));
   Put(line, 14, NumberToText(w.cursor.column, 0));
   if (w.changed) Put(line, 20, "*");
-  Put(line, 22, NameOnScreen(w.fileName));
+  Put(line, 22, ShownName(ed, w.fileName));
   Put(line, 56, " ");
   if (ed.settings.wrapLength > 0) Put(line, 57, "Wrap");
   if (ed.settings.insertMode) Put(line, 62, "Ins");

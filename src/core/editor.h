@@ -2,6 +2,7 @@
 // `Editor ed{platform};` is a fresh editor.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -9,6 +10,8 @@
 #include "files/emergency_save.h"
 #include "files/file_state.h"
 #include "files/settings.h"
+#include "files/start_position.h"
+#include "files/user_conf.h"
 #include "macros/macro_table.h"
 #include "platform/platform.h"
 #include "text/window.h"
@@ -22,13 +25,18 @@ struct Editor : WindowState,
                 PasteState,
                 FindState,
                 FileState,
-                EmergencyState {
+                EmergencyState,
+                UserConfState {
   explicit Editor(Platform& p) : platform(p) {}
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
 
   Platform& platform;
   std::string argument;  // the first command-line argument, empty when none
+  // The argument names a file that holds what came on standard input: the
+  // text goes into an unnamed, changed window.
+  bool argumentIsInput = false;
+  std::optional<StartPosition> startPosition;  // from +LINE[:COLUMN]
   // DOS error code of the last program execution (the DOS shell).
   int lastExecResult = 0;
 };

@@ -14,6 +14,8 @@
 #include "files/load.h"
 #include "files/paths.h"
 #include "files/picker.h"
+#include "files/start_position.h"
+#include "files/user_conf.h"
 
 namespace qz {
 
@@ -22,6 +24,35 @@ namespace {
 constexpr const char* kStartUpLine = "Editor for Ostrelle v. 1.0. Press F1 for help";
 // The video mode of a monochrome adapter; every other mode has colour.
 constexpr int kMonochromeMode = 7;
+
+// The command line's file: a name is loaded, a pattern goes through the
+// picker.
+void LoadArgument(Editor& ed) {
+  ed.fileNameBuffer = ExpandPath(ed, ed.argument);
+  if (ed.fileNameBuffer.empty()) {
+    ReportError(ed, Error::IllegalFileName);
+    return;
+  }
+  if (HasWildcard(ed.fileNameBuffer)) {
+    ed.fileNameBuffer = FilePicker(ed, ed.fileNameBuffer);
+    if (!ed.escPressed) LoadFile(ed, ed.fileNameBuffer);
+  } else {
+    LoadFile(ed, ed.fileNameBuffer);
+  }
+}
+
+// What came on standard input, from the file that holds it.
+void LoadInput(Editor& ed) {
+  LoadFile(ed, ed.argument);
+  // The text has no file of its own: a save asks for a name.
+  EditWindow& w = CurrentWindow(ed);
+  w.fileName.clear();
+  w.diskName.clear();
+  w.diskInfo = FileInfo{};
+  w.partlyRead = false;
+  w.changed = w.textEnd > 1;
+  if (w.changed) w.history.MarkUnsaved();
+}
 
 }  // namespace
 
@@ -34,6 +65,7 @@ bool StartUp(Editor& ed) {
   ed.startTextAttr = p.startTextAttribute();
   ed.textAttr = ed.startTextAttr;
   LoadConfig(ed);
+  LoadUserConf(ed);
   ed.pasteBuffer = p.allocate(kPasteBufferSize);
   if (ed.pasteBuffer == nullptr) return false;
   ed.pasteLength = 0;
@@ -56,22 +88,16 @@ bool StartUp(Editor& ed) {
   } while (i <= kMaxWindows && p.largestFreeBlock() >= kTextBufferSize);
   ed.windowCount = static_cast<uint8_t>(i - 1);
   ed.currentWindow = 1;
-  // The command line: a name is loaded, a pattern goes through the picker.
   if (ed.argument.empty()) {
     ShowMessage(ed, kStartUpLine);
     return true;
   }
-  ed.fileNameBuffer = ExpandPath(ed, ed.argument);
-  if (ed.fileNameBuffer.empty()) {
-    ReportError(ed, Error::IllegalFileName);
-    return true;
-  }
-  if (HasWildcard(ed.fileNameBuffer)) {
-    ed.fileNameBuffer = FilePicker(ed, ed.fileNameBuffer);
-    if (!ed.escPressed) LoadFile(ed, ed.fileNameBuffer);
+  if (ed.argumentIsInput) {
+    LoadInput(ed);
   } else {
-    LoadFile(ed, ed.fileNameBuffer);
+    LoadArgument(ed);
   }
+  if (ed.startPosition) GoToStartPosition(ed, *ed.startPosition);
   return true;
 }
 

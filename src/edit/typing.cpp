@@ -89,16 +89,25 @@ void InsertBlanks(Editor& ed, TextPos& p, uint16_t n) {
 
 bool LineBreak(Editor& ed, TextPos& p) {
   EditWindow& w = CurrentWindow(ed);
-  // The line's leading blanks count only when p stands right of them.
+  // The line's leading blanks count only when p stands right of them. In a
+  // Unix text its tabs count too, and the new line gets them as they stand.
   const Offset lineStart = p.offset - (p.column - 1);
+  const bool unix = w.form != TextForm::Dos;
   uint16_t leading = 0;
-  while (w.at(lineStart + leading) == ' ') ++leading;
+  while (w.at(lineStart + leading) == ' ' || (unix && w.at(lineStart + leading) == '\t')) ++leading;
   uint16_t n = leading >= p.column ? 0 : leading;
   if (!InsertOrReport(ed, w, p.offset, "\r\n")) return false;
   p.offset += 2;
   ++p.line;
   p.column = 1;
-  if (ed.settings.autoIndent) InsertBlanks(ed, p, n);
+  if (!ed.settings.autoIndent || n == 0) return true;
+  if (!unix) {
+    InsertBlanks(ed, p, n);
+  } else if (InsertOrReport(ed, w, p.offset,
+                            std::string(reinterpret_cast<const char*>(&w.at(lineStart)), n))) {
+    p.offset += n;
+    p.column += n;
+  }
   return true;
 }
 
@@ -143,6 +152,12 @@ void EnterKey(Editor& ed, KeyCode&) {
 
 void TabKey(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
+  // qz.conf's "tab = tab": in a Unix text, Tab types the TAB byte.
+  if (ed.tabTypesTab && w.form != TextForm::Dos) {
+    KeyCode tab = '\t';
+    TypeCharacter(ed, tab);
+    return;
+  }
   const uint16_t spacing = ed.settings.tabSpacing;
   uint16_t n =
       spacing == 0 ? ColumnsToWordAbove(w, w.cursor) : spacing - (w.cursor.column - 1) % spacing;

@@ -11,10 +11,11 @@ namespace qz {
 
 namespace {
 
-// True when nothing but blanks stands on p's line in front of p.
+// True when nothing but blanks stands on p's line in front of p (or tabs,
+// in a Unix text, whose line breaks copy them).
 bool OnlyBlanksBefore(const EditWindow& w, const TextPos& p) {
   for (Offset i = p.offset - (p.column - 1); i < p.offset; ++i)
-    if (w.at(i) != ' ') return false;
+    if (w.at(i) != ' ' && (w.form == TextForm::Dos || w.at(i) != '\t')) return false;
   return true;
 }
 

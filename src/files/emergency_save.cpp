@@ -96,7 +96,7 @@ bool SaveInPlace(Editor& ed, const EditWindow& w, const char* dir, size_t dirLen
   // Each text in its own form: a Unix text without its end mark.
   const Byte* bytes = w.text;
   if (w.form != TextForm::Dos) {
-    count = ToDisk(w.form, w.text, count - 1, gDiskBytes);
+    count = WindowToDisk(w, gDiskBytes);
     bytes = gDiskBytes;
   }
   bool useShort = base == nullptr;

@@ -7,7 +7,9 @@
 
 #include "console/errors.h"
 #include "console/prompts.h"
+#include "console/shown_name.h"
 #include "core/editor.h"
+#include "files/end_mark.h"
 #include "files/paths.h"
 #include "files/text_form.h"
 
@@ -59,7 +61,7 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   uint32_t size = p.fileSize(f);
   const Offset room = RoomIn(w);
   Offset count = static_cast<Offset>(std::min<uint32_t>(size, room));
-  ShowMessage(ed, "Reading file " + NameOnScreen(name));
+  ShowMessage(ed, "Reading file " + ShownName(ed, name));
   std::string bytes(count, '\0');
   // A file that shrank or failed part-way gives only what was read.
   Offset got = 0;
@@ -71,6 +73,7 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   bool cut = false;
   ed.lastReadForm = ConvertRead(bytes, w.form, size > count, room, cut);
   // Nothing from the first ^Z on.
+  result.endMarkAt = EndMarkHidingText(reinterpret_cast<const Byte*>(bytes.data()), bytes.size());
   bytes.resize(std::min(bytes.find(static_cast<char>(kEndMark)), bytes.size()));
   // Cannot fail: the bytes never exceed the room.
   InsertBytes(w, at.offset, bytes);
@@ -82,6 +85,7 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
     result.partial = true;
     ReportError(ed, Error::FileTooLarge);
   }
+  if (result.endMarkAt != 0) ShowMessage(ed, EndMarkMessage(result.endMarkAt));
   if (ed.lastReadForm != TextForm::Dos) ShowMessage(ed, FormMessage(ed.lastReadForm));
   p.closeFile(f);
   p.takeIoResult();
@@ -115,7 +119,9 @@ ReadResult LoadFile(Editor& ed, const std::string& name) {
   }
   w.diskName = w.fileName;
   w.diskInfo = result.info;
-  w.partlyRead = result.partial;
+  // What follows a ^Z inside the file is not in the text either.
+  w.partlyRead = result.partial || result.endMarkAt != 0;
+  w.lineEndAtEnd = w.textEnd == 1 || w.PairBefore(w.textEnd);
   // Both notices fit on the message line together.
   if (result.read && !result.info.writable)
     ShowMessage(ed, w.form == TextForm::Dos

@@ -13,6 +13,7 @@ struct Editor;
 struct ReadResult {
   bool read = false;     // the file was opened and its bytes taken
   bool partial = false;  // it held more than the text had room for
+  size_t endMarkAt = 0;  // a ^Z with text behind it: its byte number (EndMarkHidingText)
   FileInfo info;         // the file as it was read, or what the name is instead
 };
 

@@ -5,6 +5,7 @@
 #include "console/boxes.h"
 #include "console/errors.h"
 #include "console/prompts.h"
+#include "console/shown_name.h"
 #include "core/editor.h"
 #include "files/backup.h"
 #include "files/paths.h"
@@ -78,7 +79,7 @@ void SaveWindow(Editor& ed, int n) {
     ed.escPressed = true;
     return;
   }
-  ShowMessage(ed, "Saving file " + NameOnScreen(w.fileName));
+  ShowMessage(ed, "Saving file " + ShownName(ed, w.fileName));
   // The platform makes the backup and writes the file in one call, which
   // never leaves the file half-written: on any failure it is as it was. It
   // makes the backup only of a file that exists, beside the file a link

@@ -2,6 +2,7 @@
 // on writing; a DOS text never comes here.
 #include "files/text_form.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/editor.h"
@@ -96,15 +97,24 @@ size_t ToDisk(TextForm form, const Byte* text, size_t n, Byte* out) {
   return length;
 }
 
+size_t WindowToDisk(const EditWindow& w, Byte* out) {
+  // A record broken by a crash still gives at most one buffer.
+  size_t n = w.textEnd < 1 ? 0 : std::min<size_t>(w.textEnd, kTextBufferSize) - 1;
+  size_t length = ToDisk(w.form, w.text, n, out);
+  // Text typed after the file's last line end still ends in one.
+  bool pairAtEnd = n >= 2 && w.text[n - 2] == kCR && w.text[n - 1] == kLF;
+  if (w.lineEndAtEnd && n > 0 && !pairAtEnd) out[length++] = kLF;
+  return length;
+}
+
 void SaveText(Editor& ed, const EditWindow& w, const std::string& path, const std::string& backup) {
   // A DOS text goes as it is held, end mark included.
   if (w.form == TextForm::Dos) {
     ed.platform.saveFile(path, w.text, w.textEnd, backup);
     return;
   }
-  size_t n = static_cast<size_t>(w.textEnd) - 1;
-  std::vector<Byte> disk(w.form == TextForm::Unix ? kDiskGrowth * n : n);
-  size_t length = ToDisk(w.form, w.text, n, disk.data());
+  std::vector<Byte> disk(kDiskGrowth * static_cast<size_t>(w.textEnd));
+  size_t length = WindowToDisk(w, disk.data());
   ed.platform.saveFile(path, disk.data(), length, backup);
 }
 

@@ -34,6 +34,12 @@ constexpr size_t kDiskGrowth = 3;
 // Async-signal-safe.
 size_t ToDisk(TextForm form, const Byte* text, size_t n, Byte* out);
 
+// The whole text of a window of a Unix form as its file holds it, into
+// `out` (room for kDiskGrowth * textEnd bytes); their count. ToDisk, and a
+// line end after a last line that lacks one where the window keeps one
+// there. Async-signal-safe.
+size_t WindowToDisk(const EditWindow& w, Byte* out);
+
 // Writes window n's text to `path` in the window's form.
 void SaveText(Editor& ed, const EditWindow& w, const std::string& path, const std::string& backup);
 

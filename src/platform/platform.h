@@ -216,6 +216,13 @@ class Platform {
   virtual void printerWrite(uint8_t byte) = 0;
   virtual void printerEndJob() = 0;
 
+  // --- The user's settings (qz.conf) the platform acts on ---------------
+  // Each is given only where its environment variable is unset.
+  // The wait after a lone Esc, in milliseconds.
+  virtual void setEscapeDelay(int) {}
+  // The printer, as QZ_PRINTER names one: a device or file, or "|command".
+  virtual void setPrinter(const std::string&) {}
+
   // --- Memory budget ------------------------------------------------------
   // A block of `bytes` from the budget, or nullptr when it cannot be had.
   virtual uint8_t* allocate(size_t bytes) = 0;

@@ -82,6 +82,8 @@ class History {
   const Change& TakeRedo();
   // The text now is the one on disk.
   void MarkSaved();
+  // No text of this history is on disk.
+  void MarkUnsaved() { savedId_ = 0; }
   // The text is the one on disk.
   bool atSaved() const;
   size_t changes() const { return done_.size(); }

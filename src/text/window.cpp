@@ -31,14 +31,12 @@ void InitWindow(Editor& ed, int n) {
   w.at(1) = kEndMark;
   w.textEnd = 1;
   w.positionCount = 0;
-  // QZ_TEXT=unix makes every new text a Unix text.
-  std::string kind = ed.platform.environment("QZ_TEXT");
-  for (char& c : kind) c = static_cast<char>(c | 0x20);
-  w.form = kind == "unix" ? TextForm::Unix : TextForm::Dos;
+  w.form = ed.newTextForm;
   w.diskName.clear();
   w.diskInfo = FileInfo{};
   w.partlyRead = false;
   w.history.Reset();
+  w.lineEndAtEnd = true;
 }
 
 namespace {

@@ -49,6 +49,9 @@ struct EditWindow {
   FileInfo diskInfo;
   bool partlyRead = false;  // the text holds only the start of diskName's file
   History history;
+  // A Unix text is saved ending with a line end: a new one, and one whose
+  // file ended with one.
+  bool lineEndAtEnd = true;
 
   Byte& at(Offset offset) { return text[offset - 1]; }
   Byte at(Offset offset) const { return text[offset - 1]; }
@@ -66,6 +69,7 @@ struct WindowState {
   std::array<EditWindow, kMaxWindows> windows;  // numbered 1 to 3
   uint8_t windowCount = 1;
   uint8_t currentWindow = 1;
+  TextForm newTextForm = TextForm::Dos;  // of every new text
 };
 
 EditWindow& Window(Editor& ed, int n);

@@ -16,7 +16,8 @@ t send-keys -t e2e F2
 wait_for "^A  L 3 +C 9 +$E2E_DIR/script.sh"
 t send-keys -t e2e M-x
 expect_terminal_back 0
-printf '#!/bin/sh\necho Caf\303\251\necho \302\275 \303\251' >"$E2E_DIR/expected"
+# Typed after the file's last line end, the line still gets one.
+printf '#!/bin/sh\necho Caf\303\251\necho \302\275 \303\251\n' >"$E2E_DIR/expected"
 cmp -s "$E2E_DIR/expected" "$E2E_DIR/script.sh" ||
   fail "script.sh holds $(od -c "$E2E_DIR/script.sh" | head -3)"
 [ "$(sh "$E2E_DIR/script.sh")" = "$(printf 'Caf\303\251\n\302\275 \303\251')" ] ||

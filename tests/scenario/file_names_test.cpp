@@ -12,6 +12,8 @@ namespace {
 
 TEST(FileNamesTest, CafeTypedAtLoadFileLoadsTheUtf8Name) {
   Scenario s;
+  // A home elsewhere: the status line shows the whole name.
+  s.platform.setEnvironment("HOME", "/nonexistent");
   s.WriteFile("caf\xC3\xA9.txt", "bonjour");
   s.WriteFile("caf.txt", "wrong file");
   s.Start();

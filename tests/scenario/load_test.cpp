@@ -32,6 +32,8 @@ class LoadBytesTest : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadBytesTest, TakesTheBytesUpToTheFirstCtrlZ) {
   Scenario s;
+  // A home elsewhere: the status line shows the whole name.
+  s.platform.setEnvironment("HOME", "/nonexistent");
   s.Start();
   s.WriteFile("IN.TXT", GetParam().bytes);
   s.Keys({"F3", "IN.TXT", "Enter"});
@@ -49,17 +51,14 @@ TEST_P(LoadBytesTest, TakesTheBytesUpToTheFirstCtrlZ) {
   EXPECT_NE(s.RowTrimmed(25).find(s.Path("IN.TXT")), std::string::npos) << s.RowTrimmed(25);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadBytesTest,
-                         ::testing::Values(LoadCase{"dos_lines", "A\r\nB\r\n\x1A", "A\r\nB\r\n"},
-                                           LoadCase{"cut_at_ctrl_z",
-                                                    "abc\x1A"
-                                                    "def",
-                                                    "abc"},
-                                           LoadCase{"empty", "", ""},
-                                           LoadCase{"bytes_kept_as_they_are",
-                                                    std::string("\t\n\r\0\xFF z", 7),
-                                                    std::string("\t\n\r\0\xFF z", 7)}),
-                         [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadBytesTest,
+    ::testing::Values(LoadCase{"dos_lines", "A\r\nB\r\n\x1A", "A\r\nB\r\n"},
+                      LoadCase{"cut_at_a_run_of_ctrl_z", "abc\x1A\x1A\x1A", "abc"},
+                      LoadCase{"empty", "", ""},
+                      LoadCase{"bytes_kept_as_they_are", std::string("\t\n\r\0\xFF z", 7),
+                               std::string("\t\n\r\0\xFF z", 7)}),
+    [](const auto& info) { return info.param.label; });
 
 TEST(LoadTest, TextCutAtCtrlZIsSavedShorter) {
   Scenario s;
@@ -67,7 +66,8 @@ TEST(LoadTest, TextCutAtCtrlZIsSavedShorter) {
   s.WriteFile("IN.TXT",
               "abc\x1A"
               "def");
-  s.Keys({"F3", "IN.TXT", "Enter", "F2"});
+  // The save asks first, since the file holds more than the text.
+  s.Keys({"F3", "IN.TXT", "Enter", "F2", "Y"});
   s.Run();
   EXPECT_EQ(s.ReadFile("IN.TXT"), "abc\x1A");
 }

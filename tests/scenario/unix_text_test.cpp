@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         // DOS texts: byte for byte, with the end mark added on saving.
         RoundTripCase{"crlf", "a\r\nb\r\n", TextForm::Dos, "a\r\nb\r\n", "a\r\nb\r\n\x1a", ""},
         RoundTripCase{"mixed", "c\nd\te\r\n", TextForm::Dos, "c\nd\te\r\n", "c\nd\te\r\n\x1a", ""},
-        RoundTripCase{"ctrl_z", "x\ny\x1az\n", TextForm::Dos, "x\ny", "x\ny\x1a", ""},
+        RoundTripCase{"ctrl_z", "x\ny\x1a\x1a", TextForm::Dos, "x\ny", "x\ny\x1a", ""},
         RoundTripCase{"no_line_end", "caf\xc3\xa9", TextForm::Dos, "caf\xc3\xa9", "caf\xc3\xa9\x1a",
                       ""}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -212,8 +212,9 @@ TEST(UnixTextTest, NewTextsAreUnixTextsWithQzTextUnix) {
   // The form stays with the text under a new name.
   s.Keys({"Shift+F2", "COPY.TXT", "Enter"});
   s.Run();
-  EXPECT_EQ(Escaped(s.ReadFile("NEW.TXT")), Escaped("one\n\xc2\xbd"));
-  EXPECT_EQ(Escaped(s.ReadFile("COPY.TXT")), Escaped("one\n\xc2\xbd"));
+  // A new Unix text ends in a line end.
+  EXPECT_EQ(Escaped(s.ReadFile("NEW.TXT")), Escaped("one\n\xc2\xbd\n"));
+  EXPECT_EQ(Escaped(s.ReadFile("COPY.TXT")), Escaped("one\n\xc2\xbd\n"));
   // A file with no line end, and one not there, are new texts too.
   s.WriteFile("WORD.TXT", "word");
   Load(s, "WORD.TXT");

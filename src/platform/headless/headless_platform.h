@@ -83,6 +83,9 @@ class HeadlessPlatform : public PosixPlatform {
   const std::vector<Tone>& tones() const { return tones_; }
   void clearTones() { tones_.clear(); }
   const std::string& printed() const { return printed_; }
+  // What the user's settings handed to the platform: -1 and empty for none.
+  int escapeDelay() const { return escapeDelay_; }
+  const std::string& printerSetting() const { return printerSetting_; }
   int printJobs() const { return printJobs_; }
   const std::vector<std::string>& executed() const { return executed_; }
   const std::string& consoleText() const { return consoleText_; }
@@ -116,6 +119,8 @@ class HeadlessPlatform : public PosixPlatform {
   void printerBeginJob() override { ++printJobs_; }
   void printerWrite(uint8_t byte) override;
   void printerEndJob() override {}
+  void setEscapeDelay(int milliseconds) override { escapeDelay_ = milliseconds; }
+  void setPrinter(const std::string& target) override { printerSetting_ = target; }
 
  protected:
   int injectedError(FileOp op) override;
@@ -135,6 +140,8 @@ class HeadlessPlatform : public PosixPlatform {
   uint16_t cursorShape_ = 0x0607;
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
+  int escapeDelay_ = -1;
+  std::string printerSetting_;
   KeyBuffer keys_;
   std::vector<Tone> tones_;
   TimeOfDay time_{12, 0, 0, 0};

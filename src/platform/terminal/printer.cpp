@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,23 @@ constexpr long kBusyRetryNs = 20L * 1000 * 1000;
 
 }  // namespace
 
+std::string DefaultPrinter(const std::string& device, const std::string& path) {
+  struct stat st;
+  if (::stat(device.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) return device;
+  size_t at = 0;
+  while (at <= path.size()) {
+    size_t end = path.find(':', at);
+    if (end == std::string::npos) end = path.size();
+    // An empty entry is the current directory, as the shell takes it.
+    std::string dir = end == at ? "." : path.substr(at, end - at);
+    std::string lp = dir + "/lp";
+    if (::stat(lp.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(lp.c_str(), X_OK) == 0)
+      return "|lp";
+    at = end + 1;
+  }
+  return device;
+}
+
 Printer::Printer(std::function<void()> hangUp, std::function<bool()> keyArrived)
     : hangUp_(std::move(hangUp)), keyArrived_(std::move(keyArrived)) {}
 
@@ -39,8 +57,12 @@ Printer::~Printer() {
 void Printer::open() {
   const char* named = std::getenv("QZ_PRINTER");
   std::string target = named == nullptr ? std::string() : std::string(named);
+  if (target.empty()) target = configured_;
   bool given = !target.empty();
-  if (!given) target = "/dev/lp0";
+  if (!given) {
+    const char* path = std::getenv("PATH");
+    target = DefaultPrinter(defaultDevice_, path == nullptr ? "/usr/bin:/bin" : path);
+  }
   if (target[0] == '|') {
     command_ = target.substr(1);
     opened_ = true;

@@ -1,6 +1,7 @@
-// LPT1 on this machine: the device or file that QZ_PRINTER names (/dev/lp0
-// when unset), opened at the first print, or with a leading "|" a shell
-// command run for each print job with the job on its standard input.
+// LPT1 on this machine: the device or file that QZ_PRINTER names, opened at
+// the first print, or with a leading "|" a shell command run for each print
+// job with the job on its standard input. With none named, /dev/lp0 where
+// that is a character device, else the print spooler's "lp" on the PATH.
 #pragma once
 
 #include <sys/types.h>
@@ -8,8 +9,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace qz {
+
+// The printer to use when none is named: `device` when it is a character
+// device, else "|lp" when an executable `lp` is in one of the directories
+// of `path` (PATH's form), else `device` all the same, whose failure to
+// open reports the printer's error.
+std::string DefaultPrinter(const std::string& device, const std::string& path);
 
 class Printer {
  public:
@@ -22,6 +30,10 @@ class Printer {
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
+  // The printer qz.conf names, used when QZ_PRINTER is unset.
+  void setConfigured(std::string target) { configured_ = std::move(target); }
+  // The device looked for when no printer is named (a test gives another).
+  void setDefaultDevice(std::string device) { defaultDevice_ = std::move(device); }
   // The terminal's input, watched while the printer is waited for.
   void setKeyboard(int fd) { keyboard_ = fd; }
   // Ends a job still running and closes the device.
@@ -49,6 +61,8 @@ class Printer {
   std::function<void()> hangUp_;
   std::function<bool()> keyArrived_;
   int keyboard_ = -1;
+  std::string configured_;
+  std::string defaultDevice_ = "/dev/lp0";
   bool opened_ = false;
   std::string command_;
   int fd_ = -1;

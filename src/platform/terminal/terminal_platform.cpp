@@ -81,6 +81,11 @@ std::string GiveBack(const TerminalModes& modes, bool keyCheck) {
   return (keyCheck ? std::string() : std::string(Renderer::LeaveSequence())) + LeaveSequence(modes);
 }
 
+// The window-size request: the terminal's text area made columns x rows.
+std::string SizeRequest(int columns, int rows) {
+  return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
+}
+
 int MillisecondsUntil(std::chrono::steady_clock::time_point t) {
   return PollMilliseconds(std::chrono::steady_clock::now(), t);
 }
@@ -142,6 +147,13 @@ bool TerminalPlatform::open() {
   // The key check shows no editor screen, and reports the protocol at once.
   if (keyCheck_) finishProbe();
   checkSize();
+  // Too small a terminal is asked to grow (xterm, VTE terminals and Konsole
+  // do; others leave the notice up until the user makes it larger).
+  if (tooSmall_ && !keyCheck_) {
+    askedFromColumns_ = columns_;
+    askedFromRows_ = rows_;
+    send(SizeRequest(std::max(columns_, kScreenColumns), std::max(rows_, kScreenRows)));
+  }
   // The printer is opened at the first print, not here.
   printer_.setKeyboard(tty_.in());
   return true;
@@ -153,6 +165,8 @@ void TerminalPlatform::close() {
     giveBackTerminal();
   }
   taken_ = false;
+  if (askedFromColumns_ > 0) tty_.write(SizeRequest(askedFromColumns_, askedFromRows_));
+  askedFromColumns_ = 0;
   UninstallSignalHandlers();
   printer_.close();
 }
@@ -357,7 +371,16 @@ void TerminalPlatform::handleSignals() {
     takeTerminal();
     notes.resized = true;
   }
-  if (notes.resized && active) checkSize();
+  if (notes.resized && active) {
+    bool wasTooSmall = tooSmall_;
+    checkSize();
+    // Grown large enough, the editor is drawn at once, not when the wait
+    // for a key ends.
+    if (wasTooSmall && !tooSmall_) {
+      renderer_.invalidate();
+      flush(true);
+    }
+  }
 }
 
 void TerminalPlatform::checkSize() {

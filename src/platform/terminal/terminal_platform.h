@@ -52,6 +52,8 @@ class TerminalPlatform : public PosixPlatform {
   void printerBeginJob() override;
   void printerWrite(uint8_t byte) override;
   void printerEndJob() override;
+  void setEscapeDelay(int milliseconds) override { escDelayMs_ = milliseconds; }
+  void setPrinter(const std::string& target) override { printer_.setConfigured(target); }
   void setEmergencyHandler(EmergencyHandler handler, void* context) override;
 
   // --- The key check --------------------------------------------------
@@ -117,6 +119,10 @@ class TerminalPlatform : public PosixPlatform {
   bool taken_ = false;
   bool released_ = false;
   bool tooSmall_ = false;
+  // The size the terminal had when it was asked to grow at start, given
+  // back at the end; 0 when it was not asked.
+  int askedFromColumns_ = 0;
+  int askedFromRows_ = 0;
   int columns_ = 80;
   int rows_ = 25;
   int escDelayMs_ = 50;
