@@ -8,43 +8,6 @@
 
 namespace qz {
 
-namespace {
-
-bool Continuation(std::string_view s, size_t i, Byte low = 0x80, Byte high = 0xBF) {
-  if (i >= s.size()) return false;
-  const Byte b = static_cast<Byte>(s[i]);
-  return b >= low && b <= high;
-}
-
-char32_t Decode(std::string_view s, size_t i, size_t n) {
-  static constexpr Byte kLeadBits[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-  char32_t code = static_cast<Byte>(s[i]) & kLeadBits[n];
-  for (size_t k = 1; k < n; ++k) code = (code << 6) | (static_cast<Byte>(s[i + k]) & 0x3F);
-  return code;
-}
-
-}  // namespace
-
-size_t Utf8Length(std::string_view s, size_t i) {
-  if (i >= s.size()) return 0;
-  const Byte b = static_cast<Byte>(s[i]);
-  if (b < 0x80) return 1;
-  // The second byte's range rules out overlong forms, surrogates and
-  // anything past U+10FFFF.
-  if (b >= 0xC2 && b <= 0xDF) return Continuation(s, i + 1) ? 2 : 0;
-  if (b >= 0xE0 && b <= 0xEF) {
-    const Byte low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
-    return Continuation(s, i + 1, low, high) && Continuation(s, i + 2) ? 3 : 0;
-  }
-  if (b >= 0xF0 && b <= 0xF4) {
-    const Byte low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
-    return Continuation(s, i + 1, low, high) && Continuation(s, i + 2) && Continuation(s, i + 3)
-               ? 4
-               : 0;
-  }
-  return 0;
-}
-
 std::string NameOnScreen(std::string_view name) {
   std::string out;
   for (size_t i = 0; i < name.size();) {
@@ -53,7 +16,9 @@ std::string NameOnScreen(std::string_view name) {
       out += name[i++];
       continue;
     }
-    const std::optional<uint8_t> glyph = UnicodeToCp437(Decode(name, i, n), true);
+    char32_t code = 0;
+    DecodeUtf8(reinterpret_cast<const uint8_t*>(name.data()) + i, n, code);
+    const std::optional<uint8_t> glyph = UnicodeToCp437(code, true);
     out += glyph ? static_cast<char>(*glyph) : '?';
     i += n;
   }

@@ -6,16 +6,13 @@
 #include <string_view>
 
 #include "core/types.h"
+#include "platform/utf8.h"
 
 namespace qz {
 
 // Inside an input field a CR LF pair shows and edits as these two glyphs.
 constexpr Byte kLineBreakMark[2] = {0x11, 0xD9};
 
-// The length in bytes of the well-formed UTF-8 character that starts at
-// `i`, ASCII included (one byte up to four), or 0 when the bytes there are
-// not one.
-size_t Utf8Length(std::string_view s, size_t i);
 // A file name as the screen shows it, one byte for each cell: each UTF-8
 // character as its glyph ("?" for one without a glyph), and each byte that
 // is not part of a UTF-8 character as the glyph of that byte, so that a
