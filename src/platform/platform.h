@@ -3,6 +3,7 @@
 // memory budget. Everything above platform/ reaches the system only here.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,16 @@ namespace qz {
 constexpr int kScreenColumns = 80;
 constexpr int kScreenRows = 25;
 constexpr size_t kVideoBytes = kScreenColumns * kScreenRows * 2;  // 4,000
+constexpr size_t kScreenCells = kScreenColumns * kScreenRows;
+
+// A character a cell shows in place of its byte's code page 437 glyph: the
+// UTF-8 bytes of a base and its combining marks, NUL-padded. All NULs: the
+// byte's glyph. The cell right of a wide character holds kWideRightHalf.
+using CellText = std::array<char, 16>;
+constexpr char kWideRightHalf = '\xFF';  // never a byte of UTF-8
+inline bool IsWideRightHalf(const CellText& t) {
+  return t[0] == kWideRightHalf;
+}
 
 // One key as the BIOS keyboard read delivers it: the character (AL) and the
 // scan code (AH).
@@ -104,6 +115,9 @@ class Platform {
   // --- Video (the 80 x 25 text screen) -----------------------------------
   // kVideoBytes: character then attribute for each cell, row after row.
   virtual uint8_t* videoMemory() = 0;
+  // kScreenCells, in the order of video memory: what a cell shows instead
+  // of its byte. Whoever writes a cell's byte clears its text.
+  virtual CellText* cellTexts() = 0;
   // Called after the editor wrote into video memory outside a key wait, so
   // a terminal can show progress during long work (rate-limited there).
   virtual void videoChanged() {}

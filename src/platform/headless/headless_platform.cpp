@@ -2,6 +2,8 @@
 // injected failures checked first, and the printer's bytes stay in memory.
 #include "platform/headless/headless_platform.h"
 
+#include <cstring>
+
 #include "platform/cp437.h"
 #include "platform/headless/key_names.h"
 
@@ -64,7 +66,16 @@ void HeadlessPlatform::failPrinterAt(size_t index, uint8_t code) {
 
 std::string HeadlessPlatform::rowText(int row) const {
   std::string out;
-  for (int c = 1; c <= kScreenColumns; ++c) AppendUtf8(out, Cp437ToUnicode(charAt(c, row)));
+  // A cell with a character of its own shows it, and the right half of a
+  // wide one shows nothing more, as a terminal's row reads.
+  for (int c = 1; c <= kScreenColumns; ++c) {
+    const CellText& t = texts_[static_cast<size_t>((row - 1) * kScreenColumns + (c - 1))];
+    if (IsWideRightHalf(t)) continue;
+    if (t[0] != 0)
+      out.append(t.data(), strnlen(t.data(), t.size()));
+    else
+      AppendUtf8(out, Cp437ToUnicode(charAt(c, row)));
+  }
   return out;
 }
 

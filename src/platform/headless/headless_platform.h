@@ -94,6 +94,7 @@ class HeadlessPlatform : public PosixPlatform {
 
   // --- Platform -----------------------------------------------------------
   uint8_t* videoMemory() override { return video_.data(); }
+  CellText* cellTexts() override { return texts_.data(); }
   uint8_t videoMode() override { return videoMode_; }
   void setCursorShape(uint16_t shape) override { cursorShape_ = shape; }
   uint16_t cursorShape() override { return cursorShape_; }
@@ -131,6 +132,7 @@ class HeadlessPlatform : public PosixPlatform {
   };
 
   std::array<uint8_t, kVideoBytes> video_{};
+  std::array<CellText, kScreenCells> texts_{};
   uint8_t videoMode_ = 3;
   uint16_t cursorShape_ = 0x0607;
   int cursorColumn_ = 1;

@@ -389,7 +389,7 @@ void TerminalPlatform::flush(bool force) {
   // One buffer for every frame: it keeps the room the largest one needed.
   std::string& out = frame_;
   out.clear();
-  renderer_.render(video_.data(), cursorColumn_, cursorRow_, cursorShape_, out);
+  renderer_.render(video_.data(), texts_.data(), cursorColumn_, cursorRow_, cursorShape_, out);
   // A hang-up that came while the screen waited for a frozen terminal ends
   // the editor here rather than after the work in hand.
   if (!out.empty() && !send(out) && HangUpSignal() != 0) endAtOnce();
