@@ -80,12 +80,18 @@ size_t LineField::shownCursor() const {
 }
 
 bool LineField::Apply(KeyCode k, std::string_view pasted) {
-  if (proposed_ && (k < 256 || k == key::kCtrlEnter || k == key::kPaste)) text_.clear();
+  if (k == key::kCharacter && kind_ != FieldText::kFileName) return false;
+  if (proposed_ && (k < 256 || k == key::kCtrlEnter || k == key::kPaste || k == key::kCharacter))
+    text_.clear();
   proposed_ = false;
   // A file name takes every glyph from 80h as a character of its own.
   const bool nameGlyph = kind_ == FieldText::kFileName && k >= 0x80 && k <= 0xFF;
   if ((k >= 32 && k <= 126) || nameGlyph) {
     return Type(static_cast<Byte>(k));
+  } else if (k == key::kCharacter) {
+    if (text_.size() + pasted.size() > maxLength_) return false;
+    text_.insert(cursor_, pasted);
+    cursor_ += pasted.size();
   } else if (k == key::kPaste) {
     // A paste is typed into the field, its line ends left out.
     for (char c : pasted) {

@@ -37,7 +37,9 @@ class LineField {
   LineField(std::string text, size_t maxLength, bool upperCase, bool noControl,
             FieldText kind = FieldText::kGlyphs);
 
-  // Edits with one key; `pasted` is the text a kPaste brings. The first key
+  // Edits with one key; `pasted` is the text a kPaste brings, or for a
+  // kCharacter the UTF-8 of its character, which only a file name takes
+  // (as those bytes). The first key
   // that types replaces the proposed text, while editing keys keep it for
   // correction; Esc gives the proposal back. False when the field refuses
   // the key (the caller beeps): no room, a control code it does not take,
@@ -45,6 +47,7 @@ class LineField {
   bool Apply(KeyCode key, std::string_view pasted = {});
 
   const std::string& text() const { return text_; }
+  FieldText kind() const { return kind_; }
   size_t cursor() const { return cursor_; }
   // The text as its cells on the screen, and the cell the cursor is on.
   std::string shown() const;

@@ -13,6 +13,8 @@
 #include "core/editor.h"
 #include "files/paths.h"
 #include "files/text_form.h"
+#include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace qz {
 
@@ -88,6 +90,37 @@ char AskOption(Editor& ed, const std::string& menu) {
 
 namespace {
 
+// A paste into a file name: the characters code page 437 has go in as a
+// paste's glyphs, the others as their UTF-8, so that the name pasted is
+// the name used; a byte that is no UTF-8 is left out. False when anything
+// was left out or did not fit.
+bool PasteIntoName(LineField& line, const std::string& utf8) {
+  bool whole = line.Apply(key::kPaste, "");  // the proposal gives way
+  std::string glyphs;
+  auto flush = [&] {
+    if (!glyphs.empty()) whole = line.Apply(key::kPaste, glyphs) && whole;
+    glyphs.clear();
+  };
+  const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+  for (size_t i = 0; i < utf8.size();) {
+    const Utf8Decoded d = DecodeUtf8Prefix(bytes + i, utf8.size() - i);
+    if (d.status != Utf8Status::kValid) {
+      whole = false;
+      i += d.length;
+      continue;
+    }
+    if (auto glyph = UnicodeToCp437(d.code, true)) {
+      glyphs += static_cast<char>(*glyph);
+    } else {
+      flush();
+      whole = line.Apply(key::kCharacter, utf8.substr(i, d.length)) && whole;
+    }
+    i += d.length;
+  }
+  flush();
+  return whole;
+}
+
 // Runs the field on row 25 until Enter or Esc. It shows `width` cells from
 // `first`, scrolled so that the cursor never passes column 80.
 void RunField(Editor& ed, LineField& line, const std::string& prompt) {
@@ -111,12 +144,18 @@ void RunField(Editor& ed, LineField& line, const std::string& prompt) {
     // A field holds code page 437: a pasted character without a byte is
     // refused as a key is.
     std::string pasted;
-    if (k == key::kPaste) {
+    bool refused = false;
+    if (k == key::kPaste && line.kind() == FieldText::kFileName) {
+      refused = !PasteIntoName(line, ed.platform.takePaste());
+    } else if (k == key::kPaste) {
       PastedText p = PasteInForm(ed.platform.takePaste(), TextForm::Dos);
       if (p.leftOut > 0) Beep(ed);
       pasted = std::move(p.bytes);
+    } else if (k == key::kCharacter) {
+      AppendUtf8(pasted, ed.typedCharacter);
     }
-    if (!line.Apply(k, pasted)) Beep(ed);
+    if (k != key::kPaste || line.kind() != FieldText::kFileName) refused = !line.Apply(k, pasted);
+    if (refused) Beep(ed);
     show();
   } while (k != key::kEnter && k != key::kEsc);
   ed.escPressed = k == key::kEsc;

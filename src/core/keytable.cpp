@@ -100,6 +100,7 @@ constexpr KeyBinding kBindings[] = {
     {key::kAlt1 + 8, "Alt+9", PlayMacro},
     {key::kAlt1 + 9, "Alt+0", PlayMacro},
     {key::kCtrlPgUp, "Ctrl+PgUp", TextStart},
+    {key::kCharacter, "Character", RefuseCharacter},
     {key::kPaste, "Paste", PasteText},
 };
 

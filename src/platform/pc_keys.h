@@ -92,5 +92,7 @@ constexpr CtrlKey kCtrlKeys[] = {
 
 // A paste comes as this scan code with no character.
 constexpr uint8_t kPasteScan = 0xFF;
+// A character that code page 437 lacks, as this scan code with no character.
+constexpr uint8_t kCharacterScan = 0xFD;
 
 }  // namespace qz::pc

@@ -38,6 +38,9 @@ constexpr BiosKey kPasteKey{0x00, 0xFF};
 // A typed character that has no code page 437 byte arrives as this pair,
 // so that the editor refuses it as it refuses any key.
 constexpr BiosKey kRefusedKey{0x00, 0xFE};
+// A typed character that code page 437 lacks arrives as this pair, in order
+// with the keys around it; Platform::takeCharacter gives the character.
+constexpr BiosKey kCharacterKey{0x00, 0xFD};
 
 struct Tone {
   uint16_t hertz;
@@ -152,6 +155,8 @@ class Platform {
   // The text of the paste whose key was read last, as UTF-8 with every line
   // end as CR LF; each paste is given once.
   virtual std::string takePaste() { return {}; }
+  // The character of the character key read last.
+  virtual char32_t takeCharacter() { return 0; }
 
   // --- Speaker ------------------------------------------------------------
   virtual void tone(uint16_t hertz, uint16_t milliseconds) = 0;

@@ -106,6 +106,7 @@ class HeadlessPlatform : public PosixPlatform {
   BiosKey readKey() override;
   bool takeWaitingKey(BiosKey key) override;
   std::string takePaste() override;
+  char32_t takeCharacter() override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override { return time_; }
   std::string environment(const std::string& name) override;

@@ -325,8 +325,13 @@ void TerminalPlatform::drainEvents() {
         keys_.push(e.key);
         break;
       case InputEvent::Kind::Refused:
-        // The editor answers it, with the bell only where the bell is on.
-        keys_.push(kRefusedKey);
+        // A character code page 437 lacks comes with its character; a C1
+        // control is no character, and the editor answers it with the bell
+        // where the bell is on.
+        if (e.event.code >= 0xA0)
+          keys_.pushCharacter(e.event.code);
+        else
+          keys_.push(kRefusedKey);
         break;
       case InputEvent::Kind::Paste:
         keys_.pushPaste(PastedBytes(e.text));
@@ -473,8 +478,12 @@ std::string TerminalPlatform::takePaste() {
   return keys_.takePaste();
 }
 
+char32_t TerminalPlatform::takeCharacter() {
+  return keys_.takeCharacter();
+}
+
 bool TerminalPlatform::takeWaitingKey(BiosKey key) {
-  if (key == kPasteKey) return false;  // its text goes with it
+  if (key == kPasteKey || key == kCharacterKey) return false;  // its text goes with it
   pump(0);
   return keys_.remove(key);
 }

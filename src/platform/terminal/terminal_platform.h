@@ -44,6 +44,7 @@ class TerminalPlatform : public PosixPlatform {
   BiosKey readKey() override;
   bool takeWaitingKey(BiosKey key) override;
   std::string takePaste() override;
+  char32_t takeCharacter() override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override;
   void releaseConsole() override;
