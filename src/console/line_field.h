@@ -23,14 +23,16 @@ std::string NameOnScreen(std::string_view name);
 enum class FieldText {
   kGlyphs,    // one byte for each character, as the screen shows it
   kFileName,  // a file name's own bytes, UTF-8 where it is well formed
+  kUtf8,      // text for a UTF-8 text: UTF-8, each CR LF pair as it stands
 };
 
 // In a kGlyphs field the text is as the field shows it, each CR LF pair as
 // kLineBreakMark, which the cursor keys, Backspace and Del take as one
 // character. In a kFileName field a typed glyph becomes its UTF-8 bytes,
 // the length limit counts bytes, and the cursor keys, Backspace and Del
-// take a UTF-8 character as one. The cursor is a byte index from 0, the
-// place before the first character.
+// take a UTF-8 character as one. A kUtf8 field is made as a kFileName
+// one, but holds CR LF pairs, which show and edit as kLineBreakMark. The
+// cursor is a byte index from 0, the place before the first character.
 class LineField {
  public:
   // A field proposing `text`, the cursor before it.
@@ -38,7 +40,7 @@ class LineField {
             FieldText kind = FieldText::kGlyphs);
 
   // Edits with one key; `pasted` is the text a kPaste brings, or for a
-  // kCharacter the UTF-8 of its character, which only a file name takes
+  // kCharacter the UTF-8 of its character, which only the UTF-8 kinds take
   // (as those bytes). The first key
   // that types replaces the proposed text, while editing keys keep it for
   // correction; Esc gives the proposal back. False when the field refuses

@@ -15,6 +15,7 @@
 #include "files/text_form.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
+#include "text/characters.h"
 
 namespace qz {
 
@@ -90,11 +91,11 @@ char AskOption(Editor& ed, const std::string& menu) {
 
 namespace {
 
-// A paste into a file name: the characters code page 437 has go in as a
-// paste's glyphs, the others as their UTF-8, so that the name pasted is
-// the name used; a byte that is no UTF-8 is left out. False when anything
-// was left out or did not fit.
-bool PasteIntoName(LineField& line, const std::string& utf8) {
+// A paste into a field of UTF-8 (a file name's or a text's): the characters
+// code page 437 has go in as a paste's glyphs, the others as their UTF-8,
+// so that the name pasted is the name used; a byte that is no UTF-8 is
+// left out. False when anything was left out or did not fit.
+bool PasteAsUtf8(LineField& line, const std::string& utf8) {
   bool whole = line.Apply(key::kPaste, "");  // the proposal gives way
   std::string glyphs;
   auto flush = [&] {
@@ -145,8 +146,9 @@ void RunField(Editor& ed, LineField& line, const std::string& prompt) {
     // refused as a key is.
     std::string pasted;
     bool refused = false;
-    if (k == key::kPaste && line.kind() == FieldText::kFileName) {
-      refused = !PasteIntoName(line, ed.platform.takePaste());
+    const bool utf8 = line.kind() != FieldText::kGlyphs;
+    if (k == key::kPaste && utf8) {
+      refused = !PasteAsUtf8(line, ed.platform.takePaste());
     } else if (k == key::kPaste) {
       PastedText p = PasteInForm(ed.platform.takePaste(), TextForm::Dos);
       if (p.leftOut > 0) Beep(ed);
@@ -154,7 +156,7 @@ void RunField(Editor& ed, LineField& line, const std::string& prompt) {
     } else if (k == key::kCharacter) {
       AppendUtf8(pasted, ed.typedCharacter);
     }
-    if (k != key::kPaste || line.kind() != FieldText::kFileName) refused = !line.Apply(k, pasted);
+    if (k != key::kPaste || !utf8) refused = !line.Apply(k, pasted);
     if (refused) Beep(ed);
     show();
   } while (k != key::kEnter && k != key::kEsc);
@@ -169,6 +171,14 @@ void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxL
   LineField line(Replace(text, kCrLf, kMark), static_cast<size_t>(maxLength), upperCase, noControl);
   RunField(ed, line, prompt);
   text = Replace(line.text(), kMark, kCrLf);
+}
+
+void EditSearchText(Editor& ed, std::string& text, const std::string& prompt, int maxLength) {
+  if (!HoldsCharacters(CurrentWindow(ed)))
+    return EditLine(ed, text, prompt, maxLength, false, false);
+  LineField line(text, static_cast<size_t>(maxLength), false, false, FieldText::kUtf8);
+  RunField(ed, line, prompt);
+  text = line.text();
 }
 
 void EditFileName(Editor& ed, std::string& name, const std::string& prompt) {
