@@ -57,9 +57,10 @@ void ToScreen(Editor& ed, const Byte* source, size_t offset, uint16_t byteCount)
   if (byteCount == 0) return;
   // memmove copies forwards or backwards as the areas require.
   std::memmove(ed.platform.videoMemory() + offset, source, byteCount);
-  // The bytes written are what those cells show now.
+  // The cells whose character bytes were written show those now; an
+  // attribute alone leaves a cell's character as it is.
   CellText* texts = ed.platform.cellTexts();
-  std::fill(texts + offset / 2, texts + (offset + byteCount + 1) / 2, CellText{});
+  std::fill(texts + (offset + 1) / 2, texts + (offset + byteCount + 1) / 2, CellText{});
   ed.platform.videoChanged();
 }
 
