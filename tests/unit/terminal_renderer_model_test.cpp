@@ -638,6 +638,75 @@ TEST_F(RendererTextTest, WideCharactersAtTheMarginAndMarksWithTheirBase) {
   ExpectShows(term, s, {}, 3, 4, "bytes again");
 }
 
+// Random cells of bytes, characters, wide characters (at the margin too)
+// and halves left without their character, over random scrolls: after each
+// render every cell shows what video memory and its text say.
+TEST_F(RendererTextTest, RandomCharactersAlwaysShowAsTheCellsSay) {
+  std::mt19937 rng(11);
+  const std::string narrow[] = {"\xE2\x82\xAC", "e\xCC\x81", "\xC5\x82", "\xE2\x80\x94"};
+  const std::string wide[] = {"\xE6\x9D\xB1", "\xF0\x9F\x98\x80"};
+  for (int r = 0; r < 24; ++r) s.Text(r, 0, "row " + std::to_string(r) + " of text", 0x17);
+  for (int step = 0; step < 300; ++step) {
+    for (int n = 0; n < 6; ++n) {
+      const int r = static_cast<int>(rng() % 25), c = static_cast<int>(rng() % 80);
+      switch (rng() % 4) {
+        case 0:
+          Clear(r, c);
+          s.Cell(r, c)[0] = static_cast<uint8_t>("abc \xc4"[rng() % 5]);
+          break;
+        case 1:
+          Put(r, c, narrow[rng() % std::size(narrow)]);
+          break;
+        default:
+          PutWide(r, c, wide[rng() % std::size(wide)]);
+          break;
+      }
+      s.Cell(r, c)[1] = rng() % 3 == 0 ? 0x70 : 0x17;
+    }
+    if (rng() % 10 == 0) {  // the text rows move up a line
+      std::copy(s.v.begin() + 160, s.v.begin() + 24 * 160, s.v.begin());
+      std::copy(texts.begin() + 80, texts.begin() + 24 * 80, texts.begin());
+      s.Text(23, 0, std::string(80, ' '), 0x17);
+      std::fill(texts.begin() + 23 * 80, texts.begin() + 24 * 80, CellText{});
+    }
+    if (rng() % 15 == 0) texts.fill(CellText{});
+    if (rng() % 20 == 0) renderer.invalidate();
+    Render(1, 1);
+    for (int r = 0; r < kScreenRows; ++r)
+      for (int c = 0; c < kScreenColumns; ++c) {
+        const CellText& t = texts[static_cast<size_t>(r * 80 + c)];
+        const std::string text(t.data(), strnlen(t.data(), t.size()));
+        const bool rightHalf = IsWideRightHalf(t);
+        std::string want;
+        if (rightHalf) {
+          const CellText* left = c > 0 ? &texts[static_cast<size_t>(r * 80 + c - 1)] : nullptr;
+          const bool whole = left != nullptr && (*left)[0] != 0 && !IsWideRightHalf(*left) &&
+                             CharacterCells(reinterpret_cast<const uint8_t*>(left->data()),
+                                            strnlen(left->data(), left->size())) == 2;
+          want = whole ? "" : " ";
+        } else if (!text.empty()) {
+          const bool isWide =
+              CharacterCells(reinterpret_cast<const uint8_t*>(text.data()), text.size()) == 2;
+          const bool whole =
+              !isWide ||
+              (c + 1 < 80 && IsWideRightHalf(texts[static_cast<size_t>(r * 80 + c + 1)]));
+          want = whole ? text : " ";
+        } else {
+          ASSERT_TRUE(LooksLike(Shown(r, c), s.Cell(r, c)[0], s.Cell(r, c)[1], {}))
+              << "step " << step << " row " << r + 1 << " column " << c + 1 << " shows \""
+              << Shown(r, c).glyph << "\"";
+          continue;
+        }
+        ASSERT_EQ(Shown(r, c).glyph, want)
+            << "step " << step << " row " << r + 1 << " column " << c + 1;
+        if (want != " " && !want.empty()) {
+          const Pen pen = ModelTerminal::PenOf(SgrFor(s.Cell(r, c)[1], ColourDepth::Ansi16));
+          ASSERT_EQ(Shown(r, c).pen.bg, pen.bg) << "step " << step << " row " << r + 1;
+        }
+      }
+  }
+}
+
 TEST_F(RendererTextTest, ATypedCharacterIsSentAsItsUtf8Bytes) {
   s.Text(10, 0, "abc", 0x17);
   Render(4, 11);
