@@ -85,5 +85,22 @@ TEST(CharacterScreenTest, TheViewScrollsByCellsOverWholeCharacters) {
   EXPECT_EQ(s.Row(1), "a" + Repeat(kWide, 39) + " ");
 }
 
+// A block over characters of several bytes highlights their cells, both
+// of a wide one's, and the blanks after the line end it runs over.
+TEST(CharacterScreenTest, ABlockHighlightsTheCellsOfItsCharacters) {
+  Scenario s;
+  s.Start();
+  s.SetText("a{^}\xc3\xa9" + kWide + "\r\nb{|}c");
+  s.Win().form = TextForm::UnixUtf8;
+  RefreshScreen(s.ed);
+  const Byte normal = s.platform.attrAt(1, 1);
+  const Byte marked = s.platform.attrAt(2, 1);
+  EXPECT_NE(marked, normal);
+  for (int c = 2; c <= 80; ++c) EXPECT_EQ(s.platform.attrAt(c, 1), marked) << c;
+  EXPECT_EQ(s.platform.attrAt(1, 2), marked);
+  EXPECT_EQ(s.platform.attrAt(2, 2), normal);
+  EXPECT_EQ(s.RowTrimmed(1), "a\xc3\xa9" + kWide);
+}
+
 }  // namespace
 }  // namespace qz::test
