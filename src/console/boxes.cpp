@@ -2,6 +2,7 @@
 // platform is told when the screen has changed.
 #include "console/boxes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -26,9 +27,11 @@ Byte& AttrAt(Editor& ed, int x, int y) {
 }
 
 void PutCell(Editor& ed, int x, int y, Byte c) {
-  Byte* cell = ed.platform.videoMemory() + CellOffset(x, y);
+  const size_t offset = CellOffset(x, y);
+  Byte* cell = ed.platform.videoMemory() + offset;
   cell[0] = c;
   cell[1] = ed.textAttr;
+  ed.platform.cellTexts()[offset / 2] = CellText{};
 }
 
 bool OnScreen(int x, int y) {
@@ -54,6 +57,10 @@ void ToScreen(Editor& ed, const Byte* source, size_t offset, uint16_t byteCount)
   if (byteCount == 0) return;
   // memmove copies forwards or backwards as the areas require.
   std::memmove(ed.platform.videoMemory() + offset, source, byteCount);
+  // The cells whose character bytes were written show those now; an
+  // attribute alone leaves a cell's character as it is.
+  CellText* texts = ed.platform.cellTexts();
+  std::fill(texts + (offset + 1) / 2, texts + (offset + byteCount + 1) / 2, CellText{});
   ed.platform.videoChanged();
 }
 
@@ -67,9 +74,16 @@ Byte* SaveScreenRect(Editor& ed, int x1, int y1, int x2, int y2) {
   size_t bytes = rowBytes * static_cast<size_t>(y2 - y1 + 1);
   Byte* saved = ed.platform.allocate(bytes);
   if (saved == nullptr) return nullptr;
-  for (int y = y1; y <= y2; ++y)
+  std::vector<CellText> texts;
+  bool any = false;
+  for (int y = y1; y <= y2; ++y) {
     FromScreen(ed, CellOffset(x1, y), saved + rowBytes * static_cast<size_t>(y - y1),
                static_cast<uint16_t>(rowBytes));
+    const CellText* row = ed.platform.cellTexts() + CellOffset(x1, y) / 2;
+    texts.insert(texts.end(), row, row + rowBytes / 2);
+    any = any || std::any_of(row, row + rowBytes / 2, [](const CellText& t) { return t[0] != 0; });
+  }
+  if (any) ed.savedTexts.emplace_back(saved, std::move(texts));
   return saved;
 }
 
@@ -79,6 +93,15 @@ void RestoreScreenRect(Editor& ed, int x1, int y1, int x2, int y2, Byte* saved) 
   for (int y = y1; y <= y2; ++y)
     ToScreen(ed, saved + rowBytes * static_cast<size_t>(y - y1), CellOffset(x1, y),
              static_cast<uint16_t>(rowBytes));
+  auto texts = std::find_if(ed.savedTexts.begin(), ed.savedTexts.end(),
+                            [saved](const auto& entry) { return entry.first == saved; });
+  if (texts != ed.savedTexts.end()) {
+    for (int y = y1; y <= y2; ++y)
+      std::copy_n(texts->second.begin() +
+                      static_cast<std::ptrdiff_t>(static_cast<size_t>(y - y1) * rowBytes / 2),
+                  rowBytes / 2, ed.platform.cellTexts() + CellOffset(x1, y) / 2);
+    ed.savedTexts.erase(texts);
+  }
   ed.platform.release(saved, rowBytes * static_cast<size_t>(y2 - y1 + 1));
 }
 

@@ -3,7 +3,11 @@
 // the prompts cooperate.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/types.h"
+#include "platform/platform.h"
 
 namespace qz {
 
@@ -17,6 +21,10 @@ struct ConsoleState {
   bool statusLineOn = true;     // RefreshScreen draws row 25
   bool escPressed = false;      // the last question or field was left with Esc
   uint8_t lastIoResult = 0;
+  char32_t typedCharacter = 0;  // the character of the key::kCharacter read last
+  // The characters of the saved screen rectangles that showed any, kept
+  // beside their bytes (which alone count against the memory budget).
+  std::vector<std::pair<const Byte*, std::vector<CellText>>> savedTexts;
 };
 
 }  // namespace qz

@@ -53,6 +53,7 @@ KeyCode ReadKeyCode(Editor& ed) {
   }
   switch (k.character) {
     case 0x00:
+      if (k.scan == pc::kCharacterScan) ed.typedCharacter = ed.platform.takeCharacter();
       return k.scan == 0x03 ? 0 : static_cast<KeyCode>(256 + k.scan);
     case 0x08:
       return k.scan == 0x0E ? key::kBackspace : 8;
@@ -91,14 +92,21 @@ KeyCode GetKey(Editor& ed) {
     } while (k == key::kF1 || k == key::kAltI);
     if (ed.settings.keyClick) ed.platform.tone(kClickTone.hertz, kClickTone.milliseconds);
     // A recording macro takes every key but the one that ends it.
+    // A character key takes two more words, its character's high and low
+    // halves.
     if (ed.definingMacro != 0 && k != key::kAltD) {
       uint16_t& length = ed.macros.lengths[ed.definingMacro - 1];
-      if (length >= kMacroLength) {
+      const int words = k == key::kCharacter ? 3 : 1;
+      if (length + words > kMacroLength) {
         ReportError(ed, Error::MacroTooLong);
         ed.definingMacro = 0;
       } else {
-        ed.macros.keys[ed.definingMacro - 1][length] = k;
-        ++length;
+        KeyCode* keys = ed.macros.keys[ed.definingMacro - 1].data();
+        keys[length++] = k;
+        if (words == 3) {
+          keys[length++] = static_cast<KeyCode>(ed.typedCharacter >> 16);
+          keys[length++] = static_cast<KeyCode>(ed.typedCharacter & 0xFFFF);
+        }
       }
     }
   }

@@ -2,48 +2,12 @@
 // the result. File names are kept as the bytes the system stores.
 #include "console/line_field.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/cp437.h"
 
 namespace qz {
-
-namespace {
-
-bool Continuation(std::string_view s, size_t i, Byte low = 0x80, Byte high = 0xBF) {
-  if (i >= s.size()) return false;
-  const Byte b = static_cast<Byte>(s[i]);
-  return b >= low && b <= high;
-}
-
-char32_t Decode(std::string_view s, size_t i, size_t n) {
-  static constexpr Byte kLeadBits[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-  char32_t code = static_cast<Byte>(s[i]) & kLeadBits[n];
-  for (size_t k = 1; k < n; ++k) code = (code << 6) | (static_cast<Byte>(s[i + k]) & 0x3F);
-  return code;
-}
-
-}  // namespace
-
-size_t Utf8Length(std::string_view s, size_t i) {
-  if (i >= s.size()) return 0;
-  const Byte b = static_cast<Byte>(s[i]);
-  if (b < 0x80) return 1;
-  // The second byte's range rules out overlong forms, surrogates and
-  // anything past U+10FFFF.
-  if (b >= 0xC2 && b <= 0xDF) return Continuation(s, i + 1) ? 2 : 0;
-  if (b >= 0xE0 && b <= 0xEF) {
-    const Byte low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
-    return Continuation(s, i + 1, low, high) && Continuation(s, i + 2) ? 3 : 0;
-  }
-  if (b >= 0xF0 && b <= 0xF4) {
-    const Byte low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
-    return Continuation(s, i + 1, low, high) && Continuation(s, i + 2) && Continuation(s, i + 3)
-               ? 4
-               : 0;
-  }
-  return 0;
-}
 
 std::string NameOnScreen(std::string_view name) {
   std::string out;
@@ -53,7 +17,9 @@ std::string NameOnScreen(std::string_view name) {
       out += name[i++];
       continue;
     }
-    const std::optional<uint8_t> glyph = UnicodeToCp437(Decode(name, i, n), true);
+    char32_t code = 0;
+    DecodeUtf8(reinterpret_cast<const uint8_t*>(name.data()) + i, n, code);
+    const std::optional<uint8_t> glyph = UnicodeToCp437(code, true);
     out += glyph ? static_cast<char>(*glyph) : '?';
     i += n;
   }
@@ -70,12 +36,14 @@ LineField::LineField(std::string text, size_t maxLength, bool upperCase, bool no
       kind_(kind) {}
 
 bool LineField::MarkAt(size_t i) const {
-  return i + 1 < text_.size() && static_cast<Byte>(text_[i]) == kLineBreakMark[0] &&
+  if (i + 1 >= text_.size()) return false;
+  if (kind_ == FieldText::kUtf8) return text_[i] == '\r' && text_[i + 1] == '\n';
+  return static_cast<Byte>(text_[i]) == kLineBreakMark[0] &&
          static_cast<Byte>(text_[i + 1]) == kLineBreakMark[1];
 }
 
 size_t LineField::LengthAt(size_t i) const {
-  if (kind_ == FieldText::kGlyphs) return MarkAt(i) ? 2 : 1;
+  if (kind_ == FieldText::kGlyphs || MarkAt(i)) return MarkAt(i) ? 2 : 1;
   const size_t n = Utf8Length(text_, i);
   return n == 0 ? 1 : n;
 }
@@ -90,7 +58,7 @@ size_t LineField::LengthBefore(size_t i) const {
 
 bool LineField::Type(Byte glyph) {
   std::string bytes(1, Cased(static_cast<char>(glyph)));
-  if (kind_ == FieldText::kFileName && glyph >= 0x80) {
+  if (kind_ != FieldText::kGlyphs && glyph >= 0x80) {
     bytes.clear();
     AppendUtf8(bytes, Cp437ToUnicode(glyph));
   }
@@ -104,23 +72,49 @@ char LineField::Cased(char c) const {
   return upperCase_ && c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 
+namespace {
+
+// A kUtf8 field's text as its cells: each CR LF pair as the line-break
+// mark, the rest as a name shows.
+std::string Utf8OnScreen(std::string_view text) {
+  std::string out;
+  for (size_t from = 0; from <= text.size();) {
+    const size_t pair = std::min(text.find("\r\n", from), text.size());
+    out += NameOnScreen(text.substr(from, pair - from));
+    if (pair == text.size()) break;
+    out.append(reinterpret_cast<const char*>(kLineBreakMark), 2);
+    from = pair + 2;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string LineField::shown() const {
+  if (kind_ == FieldText::kUtf8) return Utf8OnScreen(text_);
   return kind_ == FieldText::kGlyphs ? text_ : NameOnScreen(text_);
 }
 
 size_t LineField::shownCursor() const {
-  return kind_ == FieldText::kGlyphs
-             ? cursor_
-             : NameOnScreen(std::string_view(text_).substr(0, cursor_)).size();
+  const std::string_view before = std::string_view(text_).substr(0, cursor_);
+  if (kind_ == FieldText::kUtf8) return Utf8OnScreen(before).size();
+  return kind_ == FieldText::kGlyphs ? cursor_ : NameOnScreen(before).size();
 }
 
 bool LineField::Apply(KeyCode k, std::string_view pasted) {
-  if (proposed_ && (k < 256 || k == key::kCtrlEnter || k == key::kPaste)) text_.clear();
+  if (k == key::kCharacter && kind_ == FieldText::kGlyphs) return false;
+  if (proposed_ && (k < 256 || k == key::kCtrlEnter || k == key::kPaste || k == key::kCharacter))
+    text_.clear();
   proposed_ = false;
-  // A file name takes every glyph from 80h as a character of its own.
-  const bool nameGlyph = kind_ == FieldText::kFileName && k >= 0x80 && k <= 0xFF;
+  // A file name or UTF-8 text takes every glyph from 80h as a character of
+  // its own, in UTF-8.
+  const bool nameGlyph = kind_ != FieldText::kGlyphs && k >= 0x80 && k <= 0xFF;
   if ((k >= 32 && k <= 126) || nameGlyph) {
     return Type(static_cast<Byte>(k));
+  } else if (k == key::kCharacter) {
+    if (text_.size() + pasted.size() > maxLength_) return false;
+    text_.insert(cursor_, pasted);
+    cursor_ += pasted.size();
   } else if (k == key::kPaste) {
     // A paste is typed into the field, its line ends left out.
     for (char c : pasted) {
@@ -134,8 +128,11 @@ bool LineField::Apply(KeyCode k, std::string_view pasted) {
     text_.insert(cursor_++, 1, static_cast<char>(k));
   } else if (k == key::kCtrlEnter) {
     if (noControl_ || text_.size() + 1 >= maxLength_) return false;
-    text_.insert(cursor_,
-                 {static_cast<char>(kLineBreakMark[0]), static_cast<char>(kLineBreakMark[1])});
+    if (kind_ == FieldText::kUtf8)
+      text_.insert(cursor_, "\r\n");
+    else
+      text_.insert(cursor_,
+                   {static_cast<char>(kLineBreakMark[0]), static_cast<char>(kLineBreakMark[1])});
     cursor_ += 2;
   } else if (k == key::kBackspace) {
     if (cursor_ == 0) return false;
@@ -156,7 +153,7 @@ bool LineField::Apply(KeyCode k, std::string_view pasted) {
     text_ = proposal_;
     if (cursor_ > text_.size()) cursor_ = text_.size();
     // The proposal may be shorter, or hold another character here.
-    if (kind_ == FieldText::kFileName) {
+    if (kind_ != FieldText::kGlyphs) {
       size_t at = 0;
       while (at < cursor_ && at + LengthAt(at) <= cursor_) at += LengthAt(at);
       cursor_ = at;

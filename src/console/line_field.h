@@ -6,16 +6,13 @@
 #include <string_view>
 
 #include "core/types.h"
+#include "platform/utf8.h"
 
 namespace qz {
 
 // Inside an input field a CR LF pair shows and edits as these two glyphs.
 constexpr Byte kLineBreakMark[2] = {0x11, 0xD9};
 
-// The length in bytes of the well-formed UTF-8 character that starts at
-// `i`, ASCII included (one byte up to four), or 0 when the bytes there are
-// not one.
-size_t Utf8Length(std::string_view s, size_t i);
 // A file name as the screen shows it, one byte for each cell: each UTF-8
 // character as its glyph ("?" for one without a glyph), and each byte that
 // is not part of a UTF-8 character as the glyph of that byte, so that a
@@ -26,21 +23,25 @@ std::string NameOnScreen(std::string_view name);
 enum class FieldText {
   kGlyphs,    // one byte for each character, as the screen shows it
   kFileName,  // a file name's own bytes, UTF-8 where it is well formed
+  kUtf8,      // text for a UTF-8 text: UTF-8, each CR LF pair as it stands
 };
 
 // In a kGlyphs field the text is as the field shows it, each CR LF pair as
 // kLineBreakMark, which the cursor keys, Backspace and Del take as one
 // character. In a kFileName field a typed glyph becomes its UTF-8 bytes,
 // the length limit counts bytes, and the cursor keys, Backspace and Del
-// take a UTF-8 character as one. The cursor is a byte index from 0, the
-// place before the first character.
+// take a UTF-8 character as one. A kUtf8 field is made as a kFileName
+// one, but holds CR LF pairs, which show and edit as kLineBreakMark. The
+// cursor is a byte index from 0, the place before the first character.
 class LineField {
  public:
   // A field proposing `text`, the cursor before it.
   LineField(std::string text, size_t maxLength, bool upperCase, bool noControl,
             FieldText kind = FieldText::kGlyphs);
 
-  // Edits with one key; `pasted` is the text a kPaste brings. The first key
+  // Edits with one key; `pasted` is the text a kPaste brings, or for a
+  // kCharacter the UTF-8 of its character, which only the UTF-8 kinds take
+  // (as those bytes). The first key
   // that types replaces the proposed text, while editing keys keep it for
   // correction; Esc gives the proposal back. False when the field refuses
   // the key (the caller beeps): no room, a control code it does not take,
@@ -48,6 +49,7 @@ class LineField {
   bool Apply(KeyCode key, std::string_view pasted = {});
 
   const std::string& text() const { return text_; }
+  FieldText kind() const { return kind_; }
   size_t cursor() const { return cursor_; }
   // The text as its cells on the screen, and the cell the cursor is on.
   std::string shown() const;

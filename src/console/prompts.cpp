@@ -13,6 +13,9 @@
 #include "core/editor.h"
 #include "files/paths.h"
 #include "files/text_form.h"
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+#include "text/characters.h"
 
 namespace qz {
 
@@ -88,6 +91,37 @@ char AskOption(Editor& ed, const std::string& menu) {
 
 namespace {
 
+// A paste into a field of UTF-8 (a file name's or a text's): the characters
+// code page 437 has go in as a paste's glyphs, the others as their UTF-8,
+// so that the name pasted is the name used; a byte that is no UTF-8 is
+// left out. False when anything was left out or did not fit.
+bool PasteAsUtf8(LineField& line, const std::string& utf8) {
+  bool whole = line.Apply(key::kPaste, "");  // the proposal gives way
+  std::string glyphs;
+  auto flush = [&] {
+    if (!glyphs.empty()) whole = line.Apply(key::kPaste, glyphs) && whole;
+    glyphs.clear();
+  };
+  const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+  for (size_t i = 0; i < utf8.size();) {
+    const Utf8Decoded d = DecodeUtf8Prefix(bytes + i, utf8.size() - i);
+    if (d.status != Utf8Status::kValid) {
+      whole = false;
+      i += d.length;
+      continue;
+    }
+    if (auto glyph = UnicodeToCp437(d.code, true)) {
+      glyphs += static_cast<char>(*glyph);
+    } else {
+      flush();
+      whole = line.Apply(key::kCharacter, utf8.substr(i, d.length)) && whole;
+    }
+    i += d.length;
+  }
+  flush();
+  return whole;
+}
+
 // Runs the field on row 25 until Enter or Esc. It shows `width` cells from
 // `first`, scrolled so that the cursor never passes column 80.
 void RunField(Editor& ed, LineField& line, const std::string& prompt) {
@@ -111,12 +145,19 @@ void RunField(Editor& ed, LineField& line, const std::string& prompt) {
     // A field holds code page 437: a pasted character without a byte is
     // refused as a key is.
     std::string pasted;
-    if (k == key::kPaste) {
+    bool refused = false;
+    const bool utf8 = line.kind() != FieldText::kGlyphs;
+    if (k == key::kPaste && utf8) {
+      refused = !PasteAsUtf8(line, ed.platform.takePaste());
+    } else if (k == key::kPaste) {
       PastedText p = PasteInForm(ed.platform.takePaste(), TextForm::Dos);
       if (p.leftOut > 0) Beep(ed);
       pasted = std::move(p.bytes);
+    } else if (k == key::kCharacter) {
+      AppendUtf8(pasted, ed.typedCharacter);
     }
-    if (!line.Apply(k, pasted)) Beep(ed);
+    if (k != key::kPaste || !utf8) refused = !line.Apply(k, pasted);
+    if (refused) Beep(ed);
     show();
   } while (k != key::kEnter && k != key::kEsc);
   ed.escPressed = k == key::kEsc;
@@ -130,6 +171,14 @@ void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxL
   LineField line(Replace(text, kCrLf, kMark), static_cast<size_t>(maxLength), upperCase, noControl);
   RunField(ed, line, prompt);
   text = Replace(line.text(), kMark, kCrLf);
+}
+
+void EditSearchText(Editor& ed, std::string& text, const std::string& prompt, int maxLength) {
+  if (!HoldsCharacters(CurrentWindow(ed)))
+    return EditLine(ed, text, prompt, maxLength, false, false);
+  LineField line(text, static_cast<size_t>(maxLength), false, false, FieldText::kUtf8);
+  RunField(ed, line, prompt);
+  text = line.text();
 }
 
 void EditFileName(Editor& ed, std::string& name, const std::string& prompt) {

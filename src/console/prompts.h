@@ -30,6 +30,10 @@ void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxL
 // its UTF-8 characters as glyphs and any other byte as the glyph of that
 // byte (console/line_field.h).
 void EditFileName(Editor& ed, std::string& name, const std::string& prompt);
+// Edits a text to find or to put in, as EditLine does; over a text of
+// UTF-8 characters the field holds UTF-8 and takes any character, each CR
+// LF pair kept as it stands (console/line_field.h).
+void EditSearchText(Editor& ed, std::string& text, const std::string& prompt, int maxLength);
 // Asks until the entry is a number within the bounds, or Esc on the first try.
 void AskNumber(Editor& ed, uint16_t& value, const std::string& prompt, uint16_t minimum,
                uint16_t maximum);

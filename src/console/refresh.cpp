@@ -13,6 +13,9 @@
 #include "console/shown_name.h"
 #include "core/editor.h"
 #include "edit/blocks.h"
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+#include "text/characters.h"
 #include "text/position.h"
 
 namespace qz {
@@ -67,7 +70,19 @@ void FollowVertically(EditWindow& w) {
   }
 }
 
+// In a text of characters the view's left column counts cells, and the
+// cursor's character is kept in view whole.
+void FollowCellsHorizontally(EditWindow& w) {
+  const uint16_t cell = CellColumn(w, w.cursor);
+  const bool atLineEnd = w.cursor.offset >= w.textEnd || w.at(w.cursor.offset) == kCR;
+  const int cells = atLineEnd ? 1 : std::max(1, CharacterCellsAt(w, w.cursor.offset));
+  if (w.leftColumn > cell) w.leftColumn = cell;
+  if (cell + cells - 1 >= w.leftColumn + kWidth)
+    w.leftColumn = static_cast<uint16_t>(cell + cells - kWidth);
+}
+
 void FollowHorizontally(EditWindow& w) {
+  if (HoldsCharacters(w)) return FollowCellsHorizontally(w);
   if (w.leftColumn > w.cursor.column) {
     // The top line's start (top.offset - top.column + 1) stays; 16-bit
     // wrap-around keeps that true when top.column is the smaller.
@@ -84,6 +99,90 @@ void FollowHorizontally(EditWindow& w) {
   }
 }
 
+// The mark that shows a byte that is no part of a UTF-8 character.
+constexpr char kInvalidMark[] = "\xEF\xBF\xBD";
+
+// One row of a text of characters, from the line that starts at `i`: each
+// character in its cells, the wide ones in two, ASCII and the characters
+// code page 437 has as their bytes, the others as cell texts. Gives the
+// offset of the next line.
+Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const BlockRange& block) {
+  const Byte normal = SchemeAttr(ed, kNormalText);
+  const Byte highlight = SchemeAttr(ed, kHighlight);
+  const bool showDots = ed.settings.showDots;
+  auto atLineEnd = [&](Offset k) { return k >= w.textEnd || w.at(k) == kCR; };
+  auto attr = [&](Offset k) { return (block.lo <= k && k < block.hi) ? highlight : normal; };
+  std::array<Byte, kWidth * 2> cells;
+  std::array<CellText, kWidth> texts{};
+  auto put = [&](int c, Byte ch, Byte a) {
+    cells[static_cast<size_t>(c * 2)] = ch;
+    cells[static_cast<size_t>(c * 2 + 1)] = a;
+  };
+  int cell = 1;  // the line's cell that the character at i starts on
+  int c = 0;     // the screen column from 0
+  while (c < kWidth && !atLineEnd(i)) {
+    const Offset next = NextCharacter(w, i);
+    const int width = CharacterCellsAt(w, i);
+    const int first = cell - w.leftColumn;  // its first cell on the screen
+    cell += width;
+    const Byte a = attr(i);
+    const Byte b = w.at(i);
+    if (width == 0 || first + width <= 0) {
+      i = next;  // the byte-order mark, or left of the view
+      continue;
+    }
+    if (first < 0 || (width == 2 && first + 1 >= kWidth)) {
+      // A wide character cut by either edge shows its visible half blank.
+      put(c++, ' ', a);
+      i = next;
+      continue;
+    }
+    const Utf8Decoded d = DecodeUtf8Prefix(w.text + (i - 1), static_cast<size_t>(w.textEnd - i));
+    std::optional<uint8_t> glyph;
+    if (b < 0x80 && next == i + 1)
+      glyph = showDots && b == ' ' ? kMiddleDot : b;
+    else if (d.status == Utf8Status::kValid && next - i == d.length)
+      glyph = UnicodeToCp437(d.code);
+    if (glyph) {
+      put(c++, *glyph, a);
+    } else {
+      CellText& t = texts[static_cast<size_t>(c)];
+      if (d.status != Utf8Status::kValid) {
+        std::copy_n(kInvalidMark, 3, t.begin());
+      } else {
+        // A long run of marks keeps those that fit, whole.
+        size_t n = 0;
+        while (n < static_cast<size_t>(next - i)) {
+          const size_t k =
+              Utf8Length(std::string_view(reinterpret_cast<const char*>(w.text + (i - 1)),
+                                          static_cast<size_t>(next - i)),
+                         n);
+          if (k == 0 || n + k >= t.size()) break;
+          n += k;
+        }
+        std::copy_n(w.text + (i - 1), n, t.begin());
+      }
+      put(c++, '?', a);
+      if (width == 2) {
+        texts[static_cast<size_t>(c)][0] = kWideRightHalf;
+        put(c++, '?', a);
+      }
+    }
+    i = next;
+  }
+  // Blanks past the line end stand for the line end itself, so a block
+  // running on over it is highlighted to the right edge.
+  for (; c < kWidth; ++c) put(c, ' ', attr(i));
+  ToScreen(ed, cells.data(), CellOffset(1, r), kWidth * 2);
+  CellText* screen = ed.platform.cellTexts() + CellOffset(1, r) / 2;
+  for (size_t k = 0; k < kWidth; ++k)
+    if (texts[k][0] != 0) screen[k] = texts[k];
+  while (!atLineEnd(i)) ++i;
+  if (i < w.textEnd) ++i;
+  if (i < w.textEnd && w.at(i) == kLF) ++i;
+  return i;
+}
+
 void DrawTextRows(Editor& ed, const EditWindow& w) {
   const BlockRange block = w.blockMark != 0 ? BlockOf(w) : BlockRange{0, 0};
   const Byte normal = SchemeAttr(ed, kNormalText);
@@ -92,6 +191,10 @@ void DrawTextRows(Editor& ed, const EditWindow& w) {
   auto atLineEnd = [&](Offset i) { return i >= w.textEnd || w.at(i) == kCR; };
 
   Offset i = static_cast<Offset>(w.top.offset - w.top.column + 1);
+  if (HoldsCharacters(w)) {
+    for (int r = 1; r <= kTextRows; ++r) i = DrawCharacterRow(ed, w, i, r, block);
+    return;
+  }
   for (int r = 1; r <= kTextRows; ++r) {
     // The part of the line left of the view.
     for (int skip = 1; skip < w.leftColumn && !atLineEnd(i); ++skip) ++i;
@@ -130,7 +233,7 @@ void DrawStatusLine(Editor& ed, const EditWindow& w) {
   std::string line = kStatusTemplate;
   Put(line, 1, std::string(1, WindowLetter(ed.currentWindow)));
   Put(line, 6, NumberToText(w.cursor.line, 0));
-  Put(line, 14, NumberToText(w.cursor.column, 0));
+  Put(line, 14, NumberToText(CellColumn(w, w.cursor), 0));
   if (w.changed) Put(line, 20, "*");
   Put(line, 22, ShownName(ed, w.fileName));
   Put(line, 56, " ");
@@ -158,7 +261,7 @@ void RefreshScreen(Editor& ed) {
   const int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
   if (x >= 1 && x <= kScreenColumns && y >= 1 && y <= kScreenRows)
     ed.attrUnderCursor = ed.platform.videoMemory()[CellOffset(x, y) + 1];
-  PlaceCursor(ed, w.cursor.column - w.leftColumn + 1, w.cursor.line - w.top.line + 1);
+  PlaceCursor(ed, CellColumn(w, w.cursor) - w.leftColumn + 1, w.cursor.line - w.top.line + 1);
 }
 
 }  // namespace qz

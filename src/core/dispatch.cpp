@@ -63,6 +63,10 @@ void UnboundKey(Editor& ed, KeyCode&) {
   ShowMessage(ed, "This key has no function");
 }
 
+void RefuseCharacter(Editor& ed, KeyCode&) {
+  Beep(ed);
+}
+
 void AboutLine(Editor& ed, KeyCode&) {
   ShowMessage(ed, "QZ, the text editor for Ostrelle. Version 1.0, 10 Nov 1997.");
 }

@@ -104,6 +104,7 @@ constexpr KeyBinding kBindings[] = {
     {key::kCtrlPgUp, "Ctrl+PgUp", TextStart},
     {key::kShiftAltBackspace, "Shift+Alt+Backspace", RedoCommand},
     {key::kCtrlAltY, "Ctrl+Alt+Y", RedoCommand},
+    {key::kCharacter, "Character", RefuseCharacter},
     {key::kPaste, "Paste", PasteText},
 };
 

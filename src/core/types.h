@@ -113,6 +113,9 @@ constexpr KeyCode kAltMinus = OfScan(pc::kAltMinusScan);
 constexpr KeyCode kAltEquals = OfScan(pc::kAltEqualsScan);
 
 constexpr KeyCode kPaste = OfScan(pc::kPasteScan);  // text pasted into the terminal
+// A typed character that code page 437 lacks; ConsoleState::typedCharacter
+// holds it.
+constexpr KeyCode kCharacter = OfScan(pc::kCharacterScan);
 }  // namespace key
 
 }  // namespace qz

@@ -302,9 +302,9 @@ void AskAndSearch(Editor& ed, uint8_t mode) {
     if (b.hi - b.lo <= kMaxFindLength)
       ed.findText.assign(reinterpret_cast<const char*>(&w.at(b.lo)), b.hi - b.lo);
   }
-  EditLine(ed, ed.findText, "Find: ", kMaxFindLength, false, false);
+  EditSearchText(ed, ed.findText, "Find: ", kMaxFindLength);
   if (mode == kModeReplace && !ed.escPressed)
-    EditLine(ed, ed.replaceText, "Replace with: ", kMaxFindLength, false, false);
+    EditSearchText(ed, ed.replaceText, "Replace with: ", kMaxFindLength);
   if (ed.escPressed) return;
   EditLine(ed, ed.findOptions, mode == kModeFind ? "Options (I,R): " : "Options (I,N,R): ", 4, true,
            true);

@@ -59,8 +59,14 @@ bool MacroPlaying(Editor& ed) {
 
 KeyCode NextMacroKey(Editor& ed) {
   MacroStackEntry& top = ed.macroStack[ed.macroDepth - 1];
-  KeyCode k = ed.macros.keys[top.macro - 1][top.next - 1];
+  const auto& keys = ed.macros.keys[top.macro - 1];
+  KeyCode k = keys[top.next - 1];
   ++top.next;
+  // A character key brings its character in the two words after it.
+  if (k == key::kCharacter && top.next + 1 <= ed.macros.lengths[top.macro - 1]) {
+    ed.typedCharacter = static_cast<char32_t>(keys[top.next - 1]) << 16 | keys[top.next];
+    top.next = static_cast<uint8_t>(top.next + 2);
+  }
   const uint8_t depth = ed.macroDepth;
   DropFinished(ed);
   ed.keyFromMacro = true;

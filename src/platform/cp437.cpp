@@ -1,5 +1,5 @@
 // The glyph table read forwards for the screen and searched for a typed
-// character, with a second table of the usual alternates; UTF-8 by hand.
+// character, with a second table of the usual alternates.
 #include "platform/cp437.h"
 
 #include <algorithm>
@@ -66,79 +66,6 @@ std::optional<uint8_t> UnicodeToCp437(char32_t code, bool allowPictures) {
   return std::nullopt;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-size_t EncodeUtf8(char32_t code, uint8_t* out) {
-  if (code < 0x80) {
-    out[0] = static_cast<uint8_t>(code);
-    return 1;
-  }
-  if (code < 0x800) {
-    out[0] = static_cast<uint8_t>(0xC0 | (code >> 6));
-    out[1] = static_cast<uint8_t>(0x80 | (code & 0x3F));
-    return 2;
-  }
-  if (code < 0x10000) {
-    out[0] = static_cast<uint8_t>(0xE0 | (code >> 12));
-    out[1] = static_cast<uint8_t>(0x80 | ((code >> 6) & 0x3F));
-    out[2] = static_cast<uint8_t>(0x80 | (code & 0x3F));
-    return 3;
-  }
-  out[0] = static_cast<uint8_t>(0xF0 | (code >> 18));
-  out[1] = static_cast<uint8_t>(0x80 | ((code >> 12) & 0x3F));
-  out[2] = static_cast<uint8_t>(0x80 | ((code >> 6) & 0x3F));
-  out[3] = static_cast<uint8_t>(0x80 | (code & 0x3F));
-  return 4;
-}
-
-int DecodeUtf8(const uint8_t* s, size_t n, char32_t& code) {
-  uint8_t c = s[0];
-  if (c < 0x80) {
-    code = c;
-    return 1;
-  }
-  int length = 0;
-  char32_t least = 0;
-  if (c >= 0xC2 && c <= 0xDF) {
-    length = 2;
-    code = c & 0x1F;
-    least = 0x80;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    length = 3;
-    code = c & 0x0F;
-    least = 0x800;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    length = 4;
-    code = c & 0x07;
-    least = 0x10000;
-  } else {
-    return 0;
-  }
-  for (int k = 1; k < length; ++k) {
-    if (static_cast<size_t>(k) >= n) return -1;
-    if ((s[k] & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (s[k] & 0x3F);
-  }
-  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
-
 int UpperHalfByte(char32_t code) {
   if (code < 0xA0) return -1;
   for (int b = 0x80; b < 0x100; ++b)
@@ -154,25 +81,11 @@ std::string Cp437ToUtf8(const std::string& bytes) {
 
 std::string Utf8ToCp437(const std::string& utf8) {
   std::string out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char c = utf8[i];
-    char32_t code = c;
-    size_t len = 1;
-    if (c >= 0xF0) {
-      len = 4;
-      code = c & 0x07;
-    } else if (c >= 0xE0) {
-      len = 3;
-      code = c & 0x0F;
-    } else if (c >= 0xC0) {
-      len = 2;
-      code = c & 0x1F;
-    }
-    for (size_t k = 1; k < len && i + k < utf8.size(); ++k)
-      code = (code << 6) | (utf8[i + k] & 0x3F);
-    i += len;
-    auto byte = UnicodeToCp437(code, true);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+  for (size_t i = 0; i < utf8.size();) {
+    const Utf8Decoded d = DecodeUtf8Prefix(bytes + i, utf8.size() - i);
+    i += d.length;
+    auto byte = d.status == Utf8Status::kValid ? UnicodeToCp437(d.code, true) : std::nullopt;
     out += static_cast<char>(byte ? *byte : '?');
   }
   return out;

@@ -22,11 +22,24 @@ class KeyBuffer {
     keys_.push_back(kPasteKey);
     pastes_.push_back(std::move(text));
   }
-  // Takes the first key; for a paste key its text is what takePaste gives.
-  // The buffer must not be empty.
+  // A character key with its character.
+  void pushCharacter(char32_t code) {
+    keys_.push_back(kCharacterKey);
+    characters_.push_back(code);
+  }
+  // Takes the first key; for a paste key its text is what takePaste gives,
+  // for a character key its character what takeCharacter gives. The buffer
+  // must not be empty.
   BiosKey pop() {
     BiosKey key = keys_.front();
     keys_.pop_front();
+    if (key == kCharacterKey) {
+      character_ = 0;
+      if (!characters_.empty()) {
+        character_ = characters_.front();
+        characters_.pop_front();
+      }
+    }
     if (key == kPasteKey) {
       paste_.clear();
       if (!pastes_.empty()) {
@@ -38,10 +51,11 @@ class KeyBuffer {
   }
   // The text of the paste key read last, once.
   std::string takePaste() { return std::exchange(paste_, std::string()); }
-  // Takes the first `key` waiting, wherever it stands; never a paste key,
-  // whose text goes with it.
+  char32_t takeCharacter() { return std::exchange(character_, 0); }
+  // Takes the first `key` waiting, wherever it stands; never a paste key or
+  // a character key, whose text or character goes with it.
   bool remove(BiosKey key) {
-    if (key == kPasteKey) return false;
+    if (key == kPasteKey || key == kCharacterKey) return false;
     auto it = std::find(keys_.begin(), keys_.end(), key);
     if (it == keys_.end()) return false;
     keys_.erase(it);
@@ -50,8 +64,10 @@ class KeyBuffer {
 
  private:
   std::deque<BiosKey> keys_;
-  std::deque<std::string> pastes_;  // the texts of the paste keys waiting
-  std::string paste_;               // the text of the paste key read last
+  std::deque<std::string> pastes_;   // the texts of the paste keys waiting
+  std::string paste_;                // the text of the paste key read last
+  std::deque<char32_t> characters_;  // the characters of the character keys waiting
+  char32_t character_ = 0;           // the character of the character key read last
 };
 
 }  // namespace qz

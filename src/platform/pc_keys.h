@@ -98,5 +98,7 @@ constexpr uint8_t kCtrlAltYScan = 0xF1;
 
 // A paste comes as this scan code with no character.
 constexpr uint8_t kPasteScan = 0xFF;
+// A character that code page 437 lacks, as this scan code with no character.
+constexpr uint8_t kCharacterScan = 0xFD;
 
 }  // namespace qz::pc

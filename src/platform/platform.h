@@ -3,6 +3,7 @@
 // memory budget. Everything above platform/ reaches the system only here.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,16 @@ namespace qz {
 constexpr int kScreenColumns = 80;
 constexpr int kScreenRows = 25;
 constexpr size_t kVideoBytes = kScreenColumns * kScreenRows * 2;  // 4,000
+constexpr size_t kScreenCells = kScreenColumns * kScreenRows;
+
+// A character a cell shows in place of its byte's code page 437 glyph: the
+// UTF-8 bytes of a base and its combining marks, NUL-padded. All NULs: the
+// byte's glyph. The cell right of a wide character holds kWideRightHalf.
+using CellText = std::array<char, 16>;
+constexpr char kWideRightHalf = '\xFF';  // never a byte of UTF-8
+inline bool IsWideRightHalf(const CellText& t) {
+  return t[0] == kWideRightHalf;
+}
 
 // One key as the BIOS keyboard read delivers it: the character (AL) and the
 // scan code (AH).
@@ -27,6 +38,9 @@ constexpr BiosKey kPasteKey{0x00, 0xFF};
 // A typed character that has no code page 437 byte arrives as this pair,
 // so that the editor refuses it as it refuses any key.
 constexpr BiosKey kRefusedKey{0x00, 0xFE};
+// A typed character that code page 437 lacks arrives as this pair, in order
+// with the keys around it; Platform::takeCharacter gives the character.
+constexpr BiosKey kCharacterKey{0x00, 0xFD};
 
 struct Tone {
   uint16_t hertz;
@@ -104,6 +118,9 @@ class Platform {
   // --- Video (the 80 x 25 text screen) -----------------------------------
   // kVideoBytes: character then attribute for each cell, row after row.
   virtual uint8_t* videoMemory() = 0;
+  // kScreenCells, in the order of video memory: what a cell shows instead
+  // of its byte. Whoever writes a cell's byte clears its text.
+  virtual CellText* cellTexts() = 0;
   // Called after the editor wrote into video memory outside a key wait, so
   // a terminal can show progress during long work (rate-limited there).
   virtual void videoChanged() {}
@@ -138,6 +155,8 @@ class Platform {
   // The text of the paste whose key was read last, as UTF-8 with every line
   // end as CR LF; each paste is given once.
   virtual std::string takePaste() { return {}; }
+  // The character of the character key read last.
+  virtual char32_t takeCharacter() { return 0; }
 
   // --- Speaker ------------------------------------------------------------
   virtual void tone(uint16_t hertz, uint16_t milliseconds) = 0;

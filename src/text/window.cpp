@@ -1,6 +1,8 @@
 // The window table, and the only code that changes the bytes of a text.
 #include "text/window.h"
 
+#include "text/characters.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -157,8 +159,9 @@ std::string CheckView(const Editor& ed) {
   TextPos topStart = PositionOf(w, lineStart);
   if (topStart.line != w.top.line || topStart.column != 1) return "top is not at a line start";
   if (w.cursor.line < w.top.line || w.cursor.line > w.top.line + 23) return "cursor line not shown";
-  if (w.cursor.column < w.leftColumn || w.cursor.column > w.leftColumn + 79)
-    return "cursor column not shown";
+  // The view's columns count screen cells.
+  const uint16_t column = CellColumn(w, w.cursor);
+  if (column < w.leftColumn || column > w.leftColumn + 79) return "cursor column not shown";
   return {};
 }
 

@@ -48,6 +48,44 @@ TEST(FileNamesTest, SaveAsResumeDoesNotSaveOverRsum) {
   EXPECT_EQ(s.Win().fileName, s.Path("r\xC3\xA9sum\xC3\xA9.txt"));
 }
 
+// A character code page 437 lacks, typed or pasted, is part of the name.
+TEST(FileNamesTest, SaveAsNaiveEuroWritesThatNameNotNaive) {
+  for (const bool pasted : {false, true}) {
+    Scenario s;
+    s.WriteFile("na\xC3\xAFve.txt", "other");
+    s.Start();
+    s.SetText("new");
+    s.Keys({"Shift+F2"});
+    if (pasted)
+      s.platform.pushPaste("na\xC3\xAFve\xE2\x82\xAC.txt");
+    else
+      s.Type("naïve€.txt");
+    s.Keys({"Enter"});
+    s.Run();
+    EXPECT_EQ(s.ReadFile("na\xC3\xAFve.txt"), "other") << pasted;
+    EXPECT_EQ(s.ReadFile("na\xC3\xAFve\xE2\x82\xAC.txt"), "new\x1A") << pasted;
+    EXPECT_EQ(s.Win().fileName, s.Path("na\xC3\xAFve\xE2\x82\xAC.txt"));
+  }
+}
+
+// A macro keeps the character of a character key and gives it back.
+TEST(FileNamesTest, AMacroRecordsACharacterWithoutAGlyph) {
+  Scenario s;
+  s.Start();
+  s.SetText("one");
+  s.Keys({"Alt+D", "1", "Enter", "Shift+F2"});
+  s.Type("x€😀");
+  s.Keys({"Enter", "Alt+D"});
+  s.Run();
+  const std::string name = "x\xE2\x82\xAC\xF0\x9F\x98\x80";
+  EXPECT_EQ(s.ReadFile(name), "one\x1A");
+  s.SetText("two");
+  s.Keys({"Alt+1"});
+  s.Run();
+  EXPECT_EQ(s.ReadFile(name), "two\x1A");
+  EXPECT_EQ(s.Text(), "two");
+}
+
 TEST(FileNamesTest, TheSavePromptAndInsertFileTakeUtf8Names) {
   Scenario s;
   s.WriteFile("na\xC3\xAFve.txt", "inserted ");

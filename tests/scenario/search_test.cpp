@@ -390,3 +390,40 @@ TEST(ReplaceTest, WithoutQuestionsTheCountRunsOnTheMessageLine) {
 
 }  // namespace
 }  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// Over a UTF-8 text the find field takes any character as UTF-8, typed or
+// pasted, and finds it; over a DOS text it refuses one code page 437 lacks.
+TEST(FindCharactersTest, TheFindFieldTakesUtf8OverAUtf8Text) {
+  for (const bool pasted : {false, true}) {
+    Scenario s;
+    s.Start();
+    s.SetText("{|}Price: 5 \xE2\x82\xAC, caf\xC3\xA9 5 \xE2\x82\xAC!");
+    s.Win().form = TextForm::UnixUtf8;
+    s.Keys({"F4"});
+    if (pasted)
+      s.platform.pushPaste("\xC3\xA9 5 \xE2\x82\xAC");
+    else
+      s.Type("é 5 €");
+    s.Keys({"Enter", "Enter"});
+    s.Run();
+    EXPECT_EQ(s.ed.findText, "\xC3\xA9 5 \xE2\x82\xAC") << pasted;
+    EXPECT_EQ(s.TextWithCursor(), "Price: 5 \xE2\x82\xAC, caf{|}\xC3\xA9 5 \xE2\x82\xAC!")
+        << pasted;
+    EXPECT_TRUE(s.platform.tones().empty()) << pasted;
+  }
+  Scenario s;
+  s.Start();
+  s.SetText("{|}5 \x80");
+  s.Keys({"F4"});
+  s.Type("5 €");
+  s.Keys({"Enter", "Esc"});
+  s.Run();
+  EXPECT_EQ(s.ed.findText, "5 ");
+  EXPECT_EQ(s.platform.tones().size(), 1u);
+}
+
+}  // namespace
+}  // namespace qz::test

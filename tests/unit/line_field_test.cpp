@@ -126,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 "efg",
                                 "ABCDEF",
                                 6,
+                                1},
+                      FieldCase{"a_character_without_a_glyph_is_refused_and_keeps_the_proposal",
+                                "old",
+                                6,
+                                false,
+                                false,
+                                {key::kCharacter},
+                                "\xE2\x82\xAC",
+                                "old",
+                                0,
                                 1}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -164,7 +174,28 @@ TEST_P(FileNameFieldTest, KeepsTheNamesBytesAndEditsWholeCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileNameFieldTest,
-    ::testing::Values(NameCase{"a_typed_glyph_is_its_utf8_bytes",
+    ::testing::Values(NameCase{"a_character_without_a_glyph_is_its_utf8_and_one_character",
+                               "*.*",
+                               255,
+                               {'a', key::kCharacter, 'b', key::kLeft, key::kLeft},
+                               "\xE2\x82\xAC",
+                               "a\xE2\x82\xAC"
+                               "b",
+                               1,
+                               0,
+                               "a?b",
+                               1},
+                      NameCase{"a_character_that_does_not_fit_is_refused_whole",
+                               "",
+                               3,
+                               {'a', key::kCharacter},
+                               "\xE2\x82\xAC",
+                               "a",
+                               1,
+                               1,
+                               "a",
+                               1},
+                      NameCase{"a_typed_glyph_is_its_utf8_bytes",
                                "*.*",
                                255,
                                {'c', 'a', 'f', 0x82, '.', 't', 'x', 't'},
@@ -289,3 +320,39 @@ TEST(NameOnScreenTest, ShowsUtf8AsGlyphsAndAnyOtherByteAsItself) {
 
 }  // namespace
 }  // namespace qz::test
+
+namespace qz {
+namespace {
+
+// A field of UTF-8 text: glyphs and characters go in as UTF-8, CR LF pairs
+// stand as they are and show as the line-break mark, and the cursor keys
+// take either as one.
+TEST(Utf8FieldTest, HoldsUtf8AndCrLfPairsAndEditsWholeCharacters) {
+  LineField field("a\r\nb", 40, false, false, FieldText::kUtf8);
+  EXPECT_EQ(field.shown(),
+            "a\x11\xD9"
+            "b");
+  ASSERT_TRUE(field.Apply(key::kEnd));
+  ASSERT_TRUE(field.Apply(key::kLeft));
+  ASSERT_TRUE(field.Apply(key::kLeft));
+  EXPECT_EQ(field.cursor(), 1u);  // before the pair
+  ASSERT_TRUE(field.Apply(key::kDel));
+  ASSERT_TRUE(field.Apply(0x82));
+  ASSERT_TRUE(field.Apply(key::kCharacter, "\xE2\x82\xAC"));
+  ASSERT_TRUE(field.Apply(key::kCtrlEnter));
+  EXPECT_EQ(field.text(), "a\xC3\xA9\xE2\x82\xAC\r\nb");
+  EXPECT_EQ(field.shown(),
+            "a\x82?\x11\xD9"
+            "b");
+  EXPECT_EQ(field.shownCursor(), 5u);
+  ASSERT_TRUE(field.Apply(key::kBackspace));
+  ASSERT_TRUE(field.Apply(key::kBackspace));
+  EXPECT_EQ(field.text(),
+            "a\xC3\xA9"
+            "b");
+  ASSERT_TRUE(field.Apply(key::kEsc));
+  EXPECT_EQ(field.text(), "a\r\nb");
+}
+
+}  // namespace
+}  // namespace qz

@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/renderer.h"
+#include "platform/utf8.h"
 
 namespace qz::test {
 namespace {
@@ -55,7 +56,6 @@ class ModelTerminal {
         i = j + 1;
         continue;
       }
-      size_t n = 1;
       unsigned char c = static_cast<unsigned char>(bytes[i]);
       if (c == '\r' || c == '\n' || c == '\b') {
         if (c == '\r') col_ = 0;
@@ -70,16 +70,31 @@ class ModelTerminal {
         ++i;
         continue;
       }
-      if (c >= 0xF0)
-        n = 4;
-      else if (c >= 0xE0)
-        n = 3;
-      else if (c >= 0xC0)
-        n = 2;
       ASSERT_GE(c, 0x20) << "control byte " << int(c);
-      At(row_, col_) = {bytes.substr(i, n), pen_};
-      if (col_ < columns_ - 1) ++col_;
-      i += n;
+      // A character and the combining marks after it share its cell; a
+      // wide one covers the cell to its right too.
+      char32_t code = 0;
+      const auto* at = reinterpret_cast<const uint8_t*>(bytes.data());
+      int n = DecodeUtf8(at + i, bytes.size() - i, code);
+      ASSERT_GT(n, 0) << "ill-formed UTF-8 sent";
+      std::string glyph = bytes.substr(i, static_cast<size_t>(n));
+      i += static_cast<size_t>(n);
+      while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x80) {
+        char32_t mark = 0;
+        const int m = DecodeUtf8(at + i, bytes.size() - i, mark);
+        if (m <= 0 || CharacterWidth(mark) != 0) break;
+        glyph += bytes.substr(i, static_cast<size_t>(m));
+        i += static_cast<size_t>(m);
+      }
+      const int width = CharacterWidth(code) == 2 ? 2 : 1;
+      ASSERT_LE(col_ + width, columns_) << "a wide character cut at the margin";
+      // Writing over either half of a wide character blanks the other.
+      if (At(row_, col_).glyph.empty() && col_ > 0) At(row_, col_ - 1) = Blank();
+      const int after = col_ + width;
+      if (after < columns_ && At(row_, after).glyph.empty()) At(row_, after) = Blank();
+      At(row_, col_) = {glyph, pen_};
+      if (width == 2) At(row_, col_ + 1) = {"", pen_};
+      col_ = std::min(col_ + width, columns_ - 1);
     }
   }
 
@@ -547,6 +562,160 @@ TEST_F(RendererBytesTest, AScreenOfOneColourIsClearedInThatColour) {
   std::string out = Render(1, 1);
   EXPECT_EQ(out, "\x1b[0;93;44m\x1b[1;24r\x1b[H\x1b[2J\x1b[3 q\x1b[?25h");
   ExpectShows(term, s, {}, 1, 1, "cleared");
+}
+
+}  // namespace
+}  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// Cells that show characters of their own: wide ones, marks with their base,
+// and what a terminal must never get, a wide character cut at the margin.
+class RendererTextTest : public ::testing::Test {
+ protected:
+  RendererTextTest() : s(0x17) {}
+  std::string Render(int col, int row) {
+    std::string out;
+    renderer.render(s.v.data(), texts.data(), col, row, 0x0607, out);
+    term.Apply(out);
+    return out;
+  }
+  void Put(int row, int col, const std::string& utf8) {
+    CellText t{};
+    std::copy(utf8.begin(), utf8.end(), t.begin());
+    texts[static_cast<size_t>(row * 80 + col)] = t;
+    s.Cell(row, col)[0] = '?';
+  }
+  void PutWide(int row, int col, const std::string& utf8) {
+    Put(row, col, utf8);
+    if (col + 1 < 80) {
+      texts[static_cast<size_t>(row * 80 + col + 1)][0] = kWideRightHalf;
+      s.Cell(row, col + 1)[0] = '?';
+    }
+  }
+  const Cell& Shown(int row, int col) const { return term.At(row, col); }
+  void Clear(int row, int col) { texts[static_cast<size_t>(row * 80 + col)] = CellText{}; }
+  Screen s;
+  std::array<CellText, kScreenCells> texts{};
+  Renderer renderer;
+  ModelTerminal term{true};
+};
+
+TEST_F(RendererTextTest, WideCharactersAtTheMarginAndMarksWithTheirBase) {
+  s.Text(0, 0, "left", 0x17);
+  PutWide(0, 78, "\xE6\x9D\xB1");      // 東 in columns 79 and 80
+  PutWide(1, 79, "\xF0\x9F\x98\x80");  // 😀 in column 80: no room for it
+  Put(2, 0, "e\xCC\x81");
+  Put(2, 1, "\xE2\x82\xAC");
+  Render(1, 1);
+  EXPECT_EQ(Shown(0, 0).glyph, "l");
+  EXPECT_EQ(Shown(0, 78).glyph, "\xE6\x9D\xB1");
+  EXPECT_EQ(Shown(0, 79).glyph, "");  // its right half
+  EXPECT_EQ(Shown(1, 79).glyph, " ");
+  EXPECT_EQ(Shown(2, 0).glyph, "e\xCC\x81");
+  EXPECT_EQ(Shown(2, 1).glyph, "\xE2\x82\xAC");
+
+  // A narrow character over the right half leaves no half of the wide one.
+  Clear(0, 79);
+  s.Cell(0, 79)[0] = 'x';
+  Render(1, 1);
+  EXPECT_EQ(Shown(0, 78).glyph, " ");
+  EXPECT_EQ(Shown(0, 79).glyph, "x");
+
+  // A wide character moved one cell left, over a narrow one.
+  Clear(0, 79);
+  PutWide(0, 77, "\xE6\x9D\xB1");
+  s.Cell(0, 79)[0] = 'y';
+  Render(1, 1);
+  EXPECT_EQ(Shown(0, 77).glyph, "\xE6\x9D\xB1");
+  EXPECT_EQ(Shown(0, 78).glyph, "");
+  EXPECT_EQ(Shown(0, 79).glyph, "y");
+
+  // Without characters the screen is its bytes again.
+  texts.fill(CellText{});
+  Render(3, 4);
+  ExpectShows(term, s, {}, 3, 4, "bytes again");
+}
+
+// Random cells of bytes, characters, wide characters (at the margin too)
+// and halves left without their character, over random scrolls: after each
+// render every cell shows what video memory and its text say.
+TEST_F(RendererTextTest, RandomCharactersAlwaysShowAsTheCellsSay) {
+  std::mt19937 rng(11);
+  const std::string narrow[] = {"\xE2\x82\xAC", "e\xCC\x81", "\xC5\x82", "\xE2\x80\x94"};
+  const std::string wide[] = {"\xE6\x9D\xB1", "\xF0\x9F\x98\x80"};
+  for (int r = 0; r < 24; ++r) s.Text(r, 0, "row " + std::to_string(r) + " of text", 0x17);
+  for (int step = 0; step < 300; ++step) {
+    for (int n = 0; n < 6; ++n) {
+      const int r = static_cast<int>(rng() % 25), c = static_cast<int>(rng() % 80);
+      switch (rng() % 4) {
+        case 0:
+          Clear(r, c);
+          s.Cell(r, c)[0] = static_cast<uint8_t>("abc \xc4"[rng() % 5]);
+          break;
+        case 1:
+          Put(r, c, narrow[rng() % std::size(narrow)]);
+          break;
+        default:
+          PutWide(r, c, wide[rng() % std::size(wide)]);
+          break;
+      }
+      s.Cell(r, c)[1] = rng() % 3 == 0 ? 0x70 : 0x17;
+    }
+    if (rng() % 10 == 0) {  // the text rows move up a line
+      std::copy(s.v.begin() + 160, s.v.begin() + 24 * 160, s.v.begin());
+      std::copy(texts.begin() + 80, texts.begin() + 24 * 80, texts.begin());
+      s.Text(23, 0, std::string(80, ' '), 0x17);
+      std::fill(texts.begin() + 23 * 80, texts.begin() + 24 * 80, CellText{});
+    }
+    if (rng() % 15 == 0) texts.fill(CellText{});
+    if (rng() % 20 == 0) renderer.invalidate();
+    Render(1, 1);
+    for (int r = 0; r < kScreenRows; ++r)
+      for (int c = 0; c < kScreenColumns; ++c) {
+        const CellText& t = texts[static_cast<size_t>(r * 80 + c)];
+        const std::string text(t.data(), strnlen(t.data(), t.size()));
+        const bool rightHalf = IsWideRightHalf(t);
+        std::string want;
+        if (rightHalf) {
+          const CellText* left = c > 0 ? &texts[static_cast<size_t>(r * 80 + c - 1)] : nullptr;
+          const bool whole = left != nullptr && (*left)[0] != 0 && !IsWideRightHalf(*left) &&
+                             CharacterCells(reinterpret_cast<const uint8_t*>(left->data()),
+                                            strnlen(left->data(), left->size())) == 2;
+          want = whole ? "" : " ";
+        } else if (!text.empty()) {
+          const bool isWide =
+              CharacterCells(reinterpret_cast<const uint8_t*>(text.data()), text.size()) == 2;
+          const bool whole =
+              !isWide ||
+              (c + 1 < 80 && IsWideRightHalf(texts[static_cast<size_t>(r * 80 + c + 1)]));
+          want = whole ? text : " ";
+        } else {
+          ASSERT_TRUE(LooksLike(Shown(r, c), s.Cell(r, c)[0], s.Cell(r, c)[1], {}))
+              << "step " << step << " row " << r + 1 << " column " << c + 1 << " shows \""
+              << Shown(r, c).glyph << "\"";
+          continue;
+        }
+        ASSERT_EQ(Shown(r, c).glyph, want)
+            << "step " << step << " row " << r + 1 << " column " << c + 1;
+        if (want != " " && !want.empty()) {
+          const Pen pen = ModelTerminal::PenOf(SgrFor(s.Cell(r, c)[1], ColourDepth::Ansi16));
+          ASSERT_EQ(Shown(r, c).pen.bg, pen.bg) << "step " << step << " row " << r + 1;
+        }
+      }
+  }
+}
+
+TEST_F(RendererTextTest, ATypedCharacterIsSentAsItsUtf8Bytes) {
+  s.Text(10, 0, "abc", 0x17);
+  Render(4, 11);
+  Put(10, 3, "\xE2\x82\xAC");
+  // The cursor already stands there: the bytes alone.
+  EXPECT_EQ(Render(5, 11), "\xE2\x82\xAC");
+  PutWide(10, 4, "\xE6\x9D\xB1");
+  EXPECT_EQ(Render(7, 11), "\xE6\x9D\xB1");
+  EXPECT_EQ(Shown(10, 4).glyph, "\xE6\x9D\xB1");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // injected failures checked first, and the printer's bytes stay in memory.
 #include "platform/headless/headless_platform.h"
 
+#include <cstring>
+
 #include "platform/cp437.h"
 #include "platform/headless/key_names.h"
 
@@ -21,14 +23,20 @@ void HeadlessPlatform::pushKey(const std::string& name) {
 }
 
 void HeadlessPlatform::pushText(const std::string& utf8) {
-  // A character without a byte is refused, as a terminal refuses it.
+  // A character without a byte comes as a character key, as a terminal
+  // sends it; a byte that is no UTF-8 is refused.
   const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
   for (size_t i = 0; i < utf8.size();) {
     char32_t code = 0;
     int length = DecodeUtf8(s + i, utf8.size() - i, code);
     i += length > 0 ? static_cast<size_t>(length) : 1;
     auto byte = length > 0 ? UnicodeToCp437(code, true) : std::nullopt;
-    keys_.push(byte ? BiosKey{*byte, 0} : kRefusedKey);
+    if (byte)
+      keys_.push(BiosKey{*byte, 0});
+    else if (length > 0)
+      keys_.pushCharacter(code);
+    else
+      keys_.push(kRefusedKey);
   }
 }
 
@@ -38,6 +46,10 @@ void HeadlessPlatform::pushPaste(const std::string& utf8) {
 
 std::string HeadlessPlatform::takePaste() {
   return keys_.takePaste();
+}
+
+char32_t HeadlessPlatform::takeCharacter() {
+  return keys_.takeCharacter();
 }
 
 void HeadlessPlatform::advanceSeconds(unsigned seconds) {
@@ -64,7 +76,16 @@ void HeadlessPlatform::failPrinterAt(size_t index, uint8_t code) {
 
 std::string HeadlessPlatform::rowText(int row) const {
   std::string out;
-  for (int c = 1; c <= kScreenColumns; ++c) AppendUtf8(out, Cp437ToUnicode(charAt(c, row)));
+  // A cell with a character of its own shows it, and the right half of a
+  // wide one shows nothing more, as a terminal's row reads.
+  for (int c = 1; c <= kScreenColumns; ++c) {
+    const CellText& t = texts_[static_cast<size_t>((row - 1) * kScreenColumns + (c - 1))];
+    if (IsWideRightHalf(t)) continue;
+    if (t[0] != 0)
+      out.append(t.data(), strnlen(t.data(), t.size()));
+    else
+      AppendUtf8(out, Cp437ToUnicode(charAt(c, row)));
+  }
   return out;
 }
 

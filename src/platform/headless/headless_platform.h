@@ -97,6 +97,7 @@ class HeadlessPlatform : public PosixPlatform {
 
   // --- Platform -----------------------------------------------------------
   uint8_t* videoMemory() override { return video_.data(); }
+  CellText* cellTexts() override { return texts_.data(); }
   uint8_t videoMode() override { return videoMode_; }
   void setCursorShape(uint16_t shape) override { cursorShape_ = shape; }
   uint16_t cursorShape() override { return cursorShape_; }
@@ -108,6 +109,7 @@ class HeadlessPlatform : public PosixPlatform {
   BiosKey readKey() override;
   bool takeWaitingKey(BiosKey key) override;
   std::string takePaste() override;
+  char32_t takeCharacter() override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override { return time_; }
   std::string environment(const std::string& name) override;
@@ -136,6 +138,7 @@ class HeadlessPlatform : public PosixPlatform {
   };
 
   std::array<uint8_t, kVideoBytes> video_{};
+  std::array<CellText, kScreenCells> texts_{};
   uint8_t videoMode_ = 3;
   uint16_t cursorShape_ = 0x0607;
   int cursorColumn_ = 1;

@@ -54,6 +54,7 @@ std::vector<NamedKey> BuildTable() {
   t.push_back({"Alt+-", Scan(kAltMinusScan)});
   t.push_back({"Alt+=", Scan(kAltEqualsScan)});
   t.push_back({"Paste", kPasteKey});
+  t.push_back({"Character", kCharacterKey});
   for (int i = 0; i < kFunctionKeys; ++i) {
     std::string n = std::to_string(i + 1);
     uint8_t k = static_cast<uint8_t>(i);

@@ -8,6 +8,7 @@
 
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"
+#include "platform/utf8.h"
 
 namespace qz {
 
@@ -365,21 +366,10 @@ DecodeResult DecodeSs3(std::span<const uint8_t> in, const DecoderSettings& s, bo
 }
 
 DecodeResult DecodeUtf8(std::span<const uint8_t> in, bool timedOut) {
-  uint8_t b = in[0];
-  size_t need = b >= 0xF0 && b <= 0xF4   ? 4
-                : b >= 0xE0 && b <= 0xEF ? 3
-                : b >= 0xC2 && b <= 0xDF ? 2
-                                         : 0;
-  if (need == 0) return Dropped(1);
-  char32_t code = b & (need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07);
-  for (size_t i = 1; i < need; ++i) {
-    if (i >= in.size()) return timedOut ? Dropped(i) : Partial();
-    if ((in[i] & 0xC0) != 0x80) return Dropped(i);
-    code = (code << 6) | (in[i] & 0x3F);
-  }
-  bool overlong = (need == 3 && code < 0x800) || (need == 4 && code < 0x10000);
-  if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return Dropped(need);
-  return KeyResult(Text(code), need);
+  const Utf8Decoded d = DecodeUtf8Prefix(in.data(), in.size());
+  if (d.status == Utf8Status::kTruncated) return timedOut ? Dropped(d.length) : Partial();
+  if (d.status == Utf8Status::kInvalid) return Dropped(d.length);
+  return KeyResult(Text(d.code), d.length);
 }
 
 // ESC ] (OSC), ESC P (DCS), ESC _ (APC), ESC ^ (PM) and ESC X (SOS) open a

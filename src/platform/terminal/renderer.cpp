@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace qz {
 
@@ -303,20 +304,48 @@ void Renderer::setAttribute(uint8_t attribute, std::string& out) {
   attribute_ = attribute;
 }
 
-void Renderer::writeCell(const uint8_t* video, int row, int column, std::string& out) {
+const CellText& Renderer::wantText(size_t cell) const {
+  static const CellText kNone{};
+  return texts_ != nullptr ? texts_[cell] : kNone;
+}
+
+int Renderer::writeCell(const uint8_t* video, int row, int column, std::string& out) {
   size_t at = static_cast<size_t>((row - 1) * kScreenColumns + (column - 1)) * 2;
   uint8_t ch = video[at], attr = video[at + 1];
   // The common case, the same attribute and a glyph already known, calls
   // nothing.
   if (attr != attribute_) setAttribute(attr, out);
-  if (options_.colours == ColourDepth::Mono && (attr & 0x77) == 0) ch = ' ';
-  const Glyph& g = glyph(ch);
-  if (g.size == 1)
-    out.push_back(g.bytes[0]);
-  else
-    out.append(g.bytes.data(), g.size);
+  const bool blank = options_.colours == ColourDepth::Mono && (attr & 0x77) == 0;
+  if (blank) ch = ' ';
+  int advance = 1;
+  const CellText* text = richFrame_ ? &wantText(at / 2) : nullptr;
+  if (text != nullptr && (*text)[0] != 0) {
+    const size_t length = strnlen(text->data(), text->size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text->data());
+    const int cells = IsWideRightHalf(*text) ? 1 : CharacterCells(bytes, length);
+    // A wide character shows only with its right half beside it, never cut
+    // at the margin; a right half without its character is a blank.
+    const bool whole =
+        cells == 1 || (column < kScreenColumns && IsWideRightHalf(wantText(at / 2 + 1)));
+    if (IsWideRightHalf(*text) || blank || !whole) {
+      out.push_back(' ');
+    } else if (!options_.utf8) {
+      out.append(static_cast<size_t>(cells), '?');
+      advance = cells;
+    } else {
+      out.append(text->data(), length);
+      advance = cells;
+    }
+  } else {
+    const Glyph& g = glyph(ch);
+    if (g.size == 1)
+      out.push_back(g.bytes[0]);
+    else
+      out.append(g.bytes.data(), g.size);
+  }
   // Past column 80 the terminal's cursor waits at the margin; say unknown.
-  column_ = column < kScreenColumns ? column + 1 : -1;
+  column_ = column + advance <= kScreenColumns ? column + advance : -1;
+  return advance;
 }
 
 bool Renderer::erasable(uint8_t attribute) {
@@ -356,6 +385,8 @@ constexpr size_t kRowBytes = kScreenColumns * 2;
 size_t CellAt(int row, int column) {
   return static_cast<size_t>((row - 1) * kScreenColumns + (column - 1)) * 2;
 }
+
+const std::array<CellText, kScreenCells> kNoTexts{};
 
 bool SameCell(const uint8_t* a, const uint8_t* b) {
   return a[0] == b[0] && a[1] == b[1];
@@ -417,6 +448,7 @@ void Renderer::clearScreen(const uint8_t* video, std::string& out) {
     shown_[at] = ' ';
     shown_[at + 1] = static_cast<uint8_t>(fill);
   }
+  shownTexts_.fill(CellText{});
   valid_ = true;
 }
 
@@ -621,28 +653,49 @@ void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
   }
 }
 
+void Renderer::differingCells(const uint8_t* video, int r,
+                              std::array<bool, kScreenColumns>& differ) {
+  const size_t first = CellAt(r, 1) / 2;
+  for (size_t c = 0; c < kScreenColumns; ++c)
+    differ[c] = !SameCell(video + (first + c) * 2, shown_.data() + (first + c) * 2) ||
+                wantText(first + c) != shownTexts_[first + c];
+  for (size_t c = 0; c + 1 < kScreenColumns; ++c) {
+    const bool wide =
+        IsWideRightHalf(wantText(first + c + 1)) || IsWideRightHalf(shownTexts_[first + c + 1]);
+    if (wide && (differ[c] || differ[c + 1])) differ[c] = differ[c + 1] = true;
+  }
+}
+
 void Renderer::drawRow(const uint8_t* video, int r, std::string& out) {
   const uint8_t* want = video + CellAt(r, 1);
   uint8_t* have = shown_.data() + CellAt(r, 1);
+  std::array<bool, kScreenColumns> differ{};
+  if (richFrame_) differingCells(video, r, differ);
+  auto same = [&](int k) {
+    return richFrame_ ? !differ[static_cast<size_t>(k)] : SameCell(have + k * 2, want + k * 2);
+  };
   // The blank tail, all one attribute, that a single erase could make.
   const uint8_t tailAttr = want[kRowBytes - 1];
   int tail = kScreenColumns;
-  while (tail > 0 && want[(tail - 1) * 2] == ' ' && want[(tail - 1) * 2 + 1] == tailAttr) --tail;
+  auto blankCell = [&](int k) {
+    return want[k * 2] == ' ' && want[k * 2 + 1] == tailAttr &&
+           (!richFrame_ || wantText(CellAt(r, 1) / 2 + static_cast<size_t>(k))[0] == 0);
+  };
+  while (tail > 0 && blankCell(tail - 1)) --tail;
   const bool canErase = tail < kScreenColumns && erasable(tailAttr);
   // Whether to erase is settled at the first change in the tail: later
   // changes are only ever fewer.
   bool eraseSettled = !canErase;
   for (int c = 1; c <= kScreenColumns; ++c) {
-    size_t at = static_cast<size_t>(c - 1) * 2;
-    if (SameCell(have + at, want + at)) continue;
+    if (same(c - 1)) continue;
     bool erase = false;
     if (!eraseSettled && c > tail) {
       int differ = 0;
-      for (int k = c - 1; k < kScreenColumns; ++k) differ += !SameCell(have + k * 2, want + k * 2);
+      for (int k = c - 1; k < kScreenColumns; ++k) differ += !same(k);
       erase = differ > 3;
       eraseSettled = true;
     }
-    if (row_ == r && column_ >= 1 && column_ < c && c - column_ <= kGap) {
+    if (!richFrame_ && row_ == r && column_ >= 1 && column_ < c && c - column_ <= kGap) {
       for (int g = column_; g < c; ++g) writeCell(video, r, g, out);
     } else if (row_ != r || column_ != c) {
       moveTo(r, c, out);
@@ -657,7 +710,8 @@ void Renderer::drawRow(const uint8_t* video, int r, std::string& out) {
       }
       return;
     }
-    writeCell(video, r, c, out);
+    // The right half of a wide character came with it.
+    c += writeCell(video, r, c, out) - 1;
   }
 }
 
@@ -665,7 +719,7 @@ void Renderer::drawRows(const uint8_t* video, const int* rows, int count, bool k
                         std::string& out) {
   for (int i = 0; i < count; ++i) {
     // Nothing on a cleared screen is worth shifting.
-    if (known) shiftCells(video, rows[i], out);
+    if (known && !richFrame_) shiftCells(video, rows[i], out);
     drawRow(video, rows[i], out);
   }
 }
@@ -683,20 +737,32 @@ void Renderer::placeCursor(CursorLook look, int column, int row, std::string& ou
   }
 }
 
-void Renderer::render(const uint8_t* video, int column, int row, uint16_t shape, std::string& out) {
+void Renderer::render(const uint8_t* video, const CellText* texts, int column, int row,
+                      uint16_t shape, std::string& out) {
   CursorLook look = LookOfShape(shape);
   const bool known = valid_;
+  texts_ = texts;
+  const bool anyText = texts != nullptr && std::any_of(texts, texts + kScreenCells,
+                                                       [](const CellText& t) { return t[0] != 0; });
+  richFrame_ = anyText || shownRich_;
   if (!valid_) clearScreen(video, out);
   if (look == CursorLook::Hidden && visible_ != 0) {
     out += "\x1b[?25l";
     visible_ = 0;
   }
-  if (known) moveLines(video, out);
+  if (known && !richFrame_) moveLines(video, out);
   std::array<int, kScreenRows> rows, near, far;
   int m = 0, nearCount = 0, farCount = 0;
   const int endRow = std::clamp(row, 1, kScreenRows);
   for (int r = 1; r <= kScreenRows; ++r) {
-    if (std::memcmp(&shown_[CellAt(r, 1)], video + CellAt(r, 1), kRowBytes) == 0) continue;
+    const size_t first = CellAt(r, 1) / 2;
+    const bool sameTexts =
+        !richFrame_ ||
+        std::equal(shownTexts_.begin() + static_cast<std::ptrdiff_t>(first),
+                   shownTexts_.begin() + static_cast<std::ptrdiff_t>(first) + kScreenColumns,
+                   texts != nullptr ? texts + first : kNoTexts.data() + first);
+    if (sameTexts && std::memcmp(&shown_[CellAt(r, 1)], video + CellAt(r, 1), kRowBytes) == 0)
+      continue;
     rows[static_cast<size_t>(m++)] = r;
     if (r == row_ || r == endRow)
       near[static_cast<size_t>(nearCount++)] = r;
@@ -739,6 +805,12 @@ void Renderer::render(const uint8_t* video, int column, int row, uint16_t shape,
     placeCursor(look, column, row, out);
   }
   std::memcpy(shown_.data(), video, kVideoBytes);
+  if (anyText)
+    std::copy(texts, texts + kScreenCells, shownTexts_.begin());
+  else if (shownRich_)
+    shownTexts_.fill(CellText{});
+  shownRich_ = anyText;
+  texts_ = nullptr;
 }
 
 }  // namespace qz

@@ -57,7 +57,13 @@ class Renderer {
   void setOptions(const RenderOptions& options);
   // Appends what brings the terminal to `video` with the cursor at
   // (column, row), 1-based, in `shape`.
-  void render(const uint8_t* video, int column, int row, uint16_t shape, std::string& out);
+  void render(const uint8_t* video, int column, int row, uint16_t shape, std::string& out) {
+    render(video, nullptr, column, row, shape, out);
+  }
+  // The same with the characters that cells show in place of their bytes
+  // (kScreenCells of them, or null for none).
+  void render(const uint8_t* video, const CellText* texts, int column, int row, uint16_t shape,
+              std::string& out);
   // The terminal's contents are no longer known (start, resize, back from
   // the shell): the next render paints every cell.
   void invalidate();
@@ -71,7 +77,14 @@ class Renderer {
  private:
   void moveTo(int row, int column, std::string& out);
   void setAttribute(uint8_t attribute, std::string& out);
-  void writeCell(const uint8_t* video, int row, int column, std::string& out);
+  // Sends one cell; the columns the terminal's cursor moved (2 for a wide
+  // character, which covers the cell to its right too).
+  int writeCell(const uint8_t* video, int row, int column, std::string& out);
+  // A frame's cell shows a character of its own, or showed one.
+  const CellText& wantText(size_t cell) const;
+  // Which cells of row r must be sent in a frame with characters: those
+  // that differ, and both halves of a wide character where either does.
+  void differingCells(const uint8_t* video, int row, std::array<bool, kScreenColumns>& differ);
   // Blanks in this attribute can be made by erasing.
   bool erasable(uint8_t attribute);
   // An erase in this attribute would paint past column 80.
@@ -108,6 +121,14 @@ class Renderer {
   // The SGR sequences between two attributes (from << 8 | to) sent so far.
   std::unordered_map<uint16_t, std::string> sgrChanges_;
   std::array<uint8_t, kVideoBytes> shown_{};
+  // The characters the cells show in place of their bytes, and whether any
+  // does; and those of the frame being drawn. A frame with characters in
+  // it, or after one, is drawn cell by cell, without moving lines or
+  // shifting cells.
+  std::array<CellText, kScreenCells> shownTexts_{};
+  bool shownRich_ = false;
+  const CellText* texts_ = nullptr;
+  bool richFrame_ = false;
   bool valid_ = false;
   // The terminal's cursor and attribute as our output left them; -1 when
   // not known.

@@ -339,8 +339,13 @@ void TerminalPlatform::drainEvents() {
         keys_.push(e.key);
         break;
       case InputEvent::Kind::Refused:
-        // The editor answers it, with the bell only where the bell is on.
-        keys_.push(kRefusedKey);
+        // A character code page 437 lacks comes with its character; a C1
+        // control is no character, and the editor answers it with the bell
+        // where the bell is on.
+        if (e.event.code >= 0xA0)
+          keys_.pushCharacter(e.event.code);
+        else
+          keys_.push(kRefusedKey);
         break;
       case InputEvent::Kind::Paste:
         keys_.pushPaste(PastedBytes(e.text));
@@ -412,7 +417,7 @@ void TerminalPlatform::flush(bool force) {
   // One buffer for every frame: it keeps the room the largest one needed.
   std::string& out = frame_;
   out.clear();
-  renderer_.render(video_.data(), cursorColumn_, cursorRow_, cursorShape_, out);
+  renderer_.render(video_.data(), texts_.data(), cursorColumn_, cursorRow_, cursorShape_, out);
   // A hang-up that came while the screen waited for a frozen terminal ends
   // the editor here rather than after the work in hand.
   if (!out.empty() && !send(out) && HangUpSignal() != 0) endAtOnce();
@@ -496,8 +501,12 @@ std::string TerminalPlatform::takePaste() {
   return keys_.takePaste();
 }
 
+char32_t TerminalPlatform::takeCharacter() {
+  return keys_.takeCharacter();
+}
+
 bool TerminalPlatform::takeWaitingKey(BiosKey key) {
-  if (key == kPasteKey) return false;  // its text goes with it
+  if (key == kPasteKey || key == kCharacterKey) return false;  // its text goes with it
   pump(0);
   return keys_.remove(key);
 }

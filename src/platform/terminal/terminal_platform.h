@@ -31,6 +31,7 @@ class TerminalPlatform : public PosixPlatform {
   void close();
 
   uint8_t* videoMemory() override { return video_.data(); }
+  CellText* cellTexts() override { return texts_.data(); }
   void videoChanged() override;
   uint8_t videoMode() override { return renderOptions_.colours == ColourDepth::Mono ? 7 : 3; }
   void setCursorShape(uint16_t shape) override { cursorShape_ = shape; }
@@ -43,6 +44,7 @@ class TerminalPlatform : public PosixPlatform {
   BiosKey readKey() override;
   bool takeWaitingKey(BiosKey key) override;
   std::string takePaste() override;
+  char32_t takeCharacter() override;
   void tone(uint16_t hertz, uint16_t milliseconds) override;
   TimeOfDay timeOfDay() override;
   void releaseConsole() override;
@@ -135,6 +137,7 @@ class TerminalPlatform : public PosixPlatform {
   Clock::time_point lastKeyTaken_{};
 
   std::array<uint8_t, kVideoBytes> video_{};
+  std::array<CellText, kScreenCells> texts_{};
   uint16_t cursorShape_ = 0x0607;
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
