@@ -7,6 +7,8 @@
 #include "core/editor.h"
 #include "core/keytable.h"
 #include "files/save.h"
+#include "text/characters.h"
+#include "text/position.h"
 
 namespace qz {
 
@@ -15,7 +17,24 @@ namespace {
 // Typed characters, with Backspace and Del among them, make one change of
 // a run on a line; ^Z typed is a change of its own.
 bool TypesInRun(KeyCode key) {
-  return (key < 256 && key != kEndMark) || key == key::kBackspace || key == key::kDel;
+  return (key < 256 && key != kEndMark) || key == key::kBackspace || key == key::kDel ||
+         key == key::kCharacter;
+}
+
+// In a UTF-8 text the cursor stands between characters, never inside one
+// nor in front of a leading byte-order mark: a move that ended inside a
+// character goes on to its end.
+void KeepOnCharacter(EditWindow& w) {
+  if (!HoldsCharacters(w)) return;
+  Offset to = w.cursor.offset;
+  if (LeadingByteOrderMark(w) && to < 4) {
+    to = 4;
+  } else if (!CharacterBoundary(w, to)) {
+    Offset at = static_cast<Offset>(w.cursor.offset - (w.cursor.column - 1));
+    while (at < to) at = NextCharacter(w, at);
+    to = at;
+  }
+  if (to > w.cursor.offset) MoveRight(w, w.cursor, static_cast<uint16_t>(to - w.cursor.offset));
 }
 
 }  // namespace
@@ -41,15 +60,30 @@ void DispatchKey(Editor& ed, KeyCode& key) {
   // The vertical moves land on column 1; carry the cursor towards the
   // remembered column, stopping at the end of a shorter line. Every other
   // key makes the cursor's column the one to remember.
-  if (keepsGoal) {
-    while (w.cursor.column < w.goalColumn && w.at(w.cursor.offset) != kCR &&
-           w.cursor.offset < w.textEnd) {
-      ++w.cursor.offset;
-      ++w.cursor.column;
+  // A DOS text counts a column a byte; in a Unix text the remembered
+  // column is the screen's, which a character of several bytes or cells
+  // takes apart from its bytes.
+  if (w.form == TextForm::Dos) {
+    if (keepsGoal) {
+      while (w.cursor.column < w.goalColumn && w.at(w.cursor.offset) != kCR &&
+             w.cursor.offset < w.textEnd) {
+        ++w.cursor.offset;
+        ++w.cursor.column;
+      }
+    } else {
+      w.goalColumn = w.cursor.column;
+    }
+  } else if (keepsGoal) {
+    if (CellColumn(w, w.cursor) < w.goalColumn) {
+      const Offset lineStart = static_cast<Offset>(w.cursor.offset - (w.cursor.column - 1));
+      const Offset to = OffsetAtCell(w, lineStart, w.goalColumn);
+      if (to > w.cursor.offset) MoveRight(w, w.cursor, static_cast<uint16_t>(to - w.cursor.offset));
     }
   } else {
-    w.goalColumn = w.cursor.column;
+    KeepOnCharacter(w);
+    w.goalColumn = CellColumn(w, w.cursor);
   }
+  if (&CurrentWindow(ed) != &w) KeepOnCharacter(CurrentWindow(ed));
   if (ed.macroDepth == 0) {
     for (int i = 1; i <= kMaxWindows; ++i) {
       EditWindow& changed = Window(ed, i);
@@ -61,10 +95,6 @@ void DispatchKey(Editor& ed, KeyCode& key) {
 void UnboundKey(Editor& ed, KeyCode&) {
   Beep(ed);
   ShowMessage(ed, "This key has no function");
-}
-
-void RefuseCharacter(Editor& ed, KeyCode&) {
-  Beep(ed);
 }
 
 void AboutLine(Editor& ed, KeyCode&) {

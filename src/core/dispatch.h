@@ -12,9 +12,6 @@ struct Editor;
 void DispatchKey(Editor& ed, KeyCode& key);
 
 void UnboundKey(Editor& ed, KeyCode& key);
-// A typed character that code page 437 lacks, which no text takes yet: the
-// bell, as for any character a text cannot hold.
-void RefuseCharacter(Editor& ed, KeyCode& key);
 void AboutLine(Editor& ed, KeyCode& key);
 // Offers every changed window for saving; sets key to 0 when cancelled.
 void ExitEditor(Editor& ed, KeyCode& key);

@@ -104,7 +104,7 @@ constexpr KeyBinding kBindings[] = {
     {key::kCtrlPgUp, "Ctrl+PgUp", TextStart},
     {key::kShiftAltBackspace, "Shift+Alt+Backspace", RedoCommand},
     {key::kCtrlAltY, "Ctrl+Alt+Y", RedoCommand},
-    {key::kCharacter, "Character", RefuseCharacter},
+    {key::kCharacter, "Character", TypeTypedCharacter},
     {key::kPaste, "Paste", PasteText},
 };
 

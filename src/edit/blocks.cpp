@@ -9,6 +9,8 @@
 #include "core/editor.h"
 #include "edit/insert.h"
 #include "edit/typing.h"
+#include "files/text_form.h"
+#include "text/characters.h"
 #include "text/position.h"
 
 namespace qz {
@@ -31,6 +33,7 @@ bool CopyBlock(Editor& ed) {
   }
   ed.pasteLength = b.hi - b.lo;
   std::copy_n(&w.at(b.lo), ed.pasteLength, ed.pasteBuffer);
+  ed.pasteHoldsUtf8 = HoldsCharacters(w);
   return true;
 }
 
@@ -55,7 +58,30 @@ void DeleteBlock(Editor& ed) {
 
 void PasteBlock(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
-  InsertOrReport(ed, w, w.cursor.offset, AsChars(ed.pasteBuffer, ed.pasteLength));
+  const std::string_view bytes = AsChars(ed.pasteBuffer, ed.pasteLength);
+  if (ed.pasteHoldsUtf8 == HoldsCharacters(w)) {
+    InsertOrReport(ed, w, w.cursor.offset, bytes);
+    return;
+  }
+  // The block came from a text that holds its characters otherwise: each
+  // character as this text holds it, and those it cannot hold left out
+  // with a message. A Unix text in code page 437 becomes a UTF-8 text
+  // rather than lose one.
+  const std::string block(bytes);
+  if (ed.pasteHoldsUtf8 && w.form == TextForm::Unix && NeedsUtf8(block)) {
+    if (!HoldAsUtf8(w)) {
+      ReportError(ed, Error::NotEnoughMemory);
+      return;
+    }
+    InsertOrReport(ed, w, w.cursor.offset, bytes);
+    return;
+  }
+  PastedText pasted = BytesInForm(block, ed.pasteHoldsUtf8, w.form);
+  if (!InsertOrReport(ed, w, w.cursor.offset, pasted.bytes)) return;
+  if (pasted.leftOut > 0) {
+    Beep(ed);
+    ShowMessage(ed, LeftOutMessage(w.form, pasted.leftOut));
+  }
 }
 
 void SetMarkCommand(Editor& ed, KeyCode&) {

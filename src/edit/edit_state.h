@@ -13,6 +13,7 @@ constexpr uint16_t kPasteBufferSize = 16384;
 struct PasteState {
   Byte* pasteBuffer = nullptr;  // kPasteBufferSize bytes, obtained at start-up
   uint16_t pasteLength = 0;
+  bool pasteHoldsUtf8 = false;  // copied from a UTF-8 text
 };
 
 struct FindState {
@@ -24,6 +25,7 @@ struct FindState {
   bool noQuery = false;
   uint8_t findMode = 1;  // what Alt+R repeats: 1 find, 2 find and replace
   bool found = false;
+  bool findHoldsUtf8 = false;  // the find and replace texts are UTF-8
 };
 
 }  // namespace qz

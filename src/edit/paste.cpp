@@ -17,7 +17,14 @@ namespace qz {
 
 void PasteText(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  PastedText pasted = PasteInForm(ed.platform.takePaste(), w.form);
+  const std::string text = ed.platform.takePaste();
+  // A Unix text in code page 437 that is given a character it has no byte
+  // for becomes a UTF-8 text, so that nothing is left out.
+  if (w.form == TextForm::Unix && NeedsUtf8(text) && !HoldAsUtf8(w)) {
+    ReportError(ed, Error::NotEnoughMemory);
+    return;
+  }
+  PastedText pasted = PasteInForm(text, w.form);
   // Characters the text cannot hold are never left out unnoticed.
   if (pasted.leftOut > 0) {
     Beep(ed);

@@ -14,6 +14,9 @@
 #include "edit/blocks.h"
 #include "edit/insert.h"
 #include "edit/typing.h"
+#include "files/text_form.h"
+#include "platform/utf8.h"
+#include "text/characters.h"
 #include "text/position.h"
 
 namespace qz {
@@ -31,12 +34,74 @@ Byte Fold(const Editor& ed, Byte c) {
   return ed.ignoreCase ? Upper(c) : c;
 }
 
+// A letter of a UTF-8 text as it is compared without case: its capital,
+// where that takes as many bytes, so that a match is as long as its key.
+char32_t FoldCharacter(char32_t c) {
+  const char32_t upper = ToUpper(c);
+  Byte a[4], b[4];
+  return EncodeUtf8(upper, a) == EncodeUtf8(c, b) ? upper : c;
+}
+
+// Option I in a UTF-8 text folds the letters beyond ASCII too.
+bool FoldsCharacters(const Editor& ed, const EditWindow& w) {
+  return ed.ignoreCase && HoldsCharacters(w);
+}
+
+// The key as the text is compared with it: with option I its letters as
+// capitals.
+std::string KeyOf(const Editor& ed, const EditWindow& w, const std::string& s) {
+  if (!ed.ignoreCase) return s;
+  if (!HoldsCharacters(w)) return UpperString(s);
+  std::string out;
+  const Byte* b = reinterpret_cast<const Byte*>(s.data());
+  for (size_t i = 0; i < s.size();) {
+    if (b[i] < 0x80) {
+      out += static_cast<char>(Upper(b[i++]));
+      continue;
+    }
+    Utf8Decoded c = DecodeUtf8Prefix(b + i, s.size() - i);
+    if (c.status == Utf8Status::kValid)
+      AppendUtf8(out, FoldCharacter(c.code));
+    else
+      out.append(s, i, c.length);
+    i += std::max<size_t>(c.length, 1);
+  }
+  return out;
+}
+
 // All of s (already folded) equals the text from `at` on, which holds at
 // least as many bytes before its end mark.
 bool SameBytes(const Editor& ed, const EditWindow& w, const std::string& s, Offset at) {
+  if (FoldsCharacters(ed, w)) {
+    const Byte* key = reinterpret_cast<const Byte*>(s.data());
+    for (size_t k = 0; k < s.size();) {
+      if (key[k] < 0x80) {
+        if (Upper(w.at(at + k)) != key[k]) return false;
+        ++k;
+        continue;
+      }
+      Utf8Decoded want = DecodeUtf8Prefix(key + k, s.size() - k);
+      Utf8Decoded have = DecodeUtf8Prefix(w.text + (at + k - 1), s.size() - k);
+      if (want.length != have.length) return false;
+      if (want.status == Utf8Status::kValid && have.status == Utf8Status::kValid) {
+        if (FoldCharacter(have.code) != want.code) return false;
+      } else if (std::memcmp(key + k, w.text + (at + k - 1), want.length) != 0) {
+        return false;
+      }
+      k += want.length;
+    }
+    return true;
+  }
   for (size_t k = 0; k < s.size(); ++k)
     if (Fold(ed, w.at(at + k)) != static_cast<Byte>(s[k])) return false;
   return true;
+}
+
+// A match in a UTF-8 text takes whole characters: a letter's marks go with
+// it.
+bool WholeCharacters(const EditWindow& w, Offset at, size_t length) {
+  return !HoldsCharacters(w) ||
+         (CharacterBoundary(w, at) && CharacterBoundary(w, static_cast<Offset>(at + length)));
 }
 
 // A match of s (already folded) starts at `at`. It must lie wholly inside
@@ -46,7 +111,7 @@ bool SameBytes(const Editor& ed, const EditWindow& w, const std::string& s, Offs
 bool MatchesAt(const Editor& ed, const EditWindow& w, const std::string& s, Offset at) {
   if (at < 1 || static_cast<size_t>(at) + s.size() > w.textEnd) return false;
   if (at > 1 && w.PairAt(at - 1)) return false;
-  return SameBytes(ed, w, s, at);
+  return SameBytes(ed, w, s, at) && WholeCharacters(w, at, s.size());
 }
 
 // The first offset in from ... to whose (folded) byte is `first`, or to + 1
@@ -54,6 +119,9 @@ bool MatchesAt(const Editor& ed, const EditWindow& w, const std::string& s, Offs
 // letter also stands for its small one; then both are looked for a short
 // stretch at a time, so that neither look runs far past the other's hit.
 Offset NextCandidate(const Editor& ed, const EditWindow& w, Byte first, Offset from, Offset to) {
+  // A letter beyond ASCII may start with another byte in its other case:
+  // every byte is a candidate then.
+  if (FoldsCharacters(ed, w) && first >= 0x80) return from;
   const bool twoCases = ed.ignoreCase && first >= 'A' && first <= 'Z';
   const size_t stretch = twoCases ? 256 : kTextBufferSize;
   for (size_t at = from; at <= to;) {
@@ -93,7 +161,7 @@ void FindText(Editor& ed, const std::string& s, TextPos& p) {
 
 void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const EditWindow& w = CurrentWindow(ed);
-  const std::string key = ed.ignoreCase ? UpperString(s) : s;
+  const std::string key = KeyOf(ed, w, s);
   ed.found = false;
   if (key.empty()) return;
   const Byte first = static_cast<Byte>(key[0]);
@@ -111,7 +179,7 @@ void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
 
 void FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const EditWindow& w = CurrentWindow(ed);
-  const std::string key = ed.ignoreCase ? UpperString(s) : s;
+  const std::string key = KeyOf(ed, w, s);
   limit = std::max<Offset>(limit, 1);
   ed.found = false;
   if (key.empty()) return;
@@ -122,7 +190,7 @@ void FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
       --p.offset;
       if (p.offset < limit) break;
       if (w.at(p.offset) == kCR) --p.line;
-    } while (Fold(ed, w.at(p.offset)) != first);
+    } while (Fold(ed, w.at(p.offset)) != first && !(FoldsCharacters(ed, w) && first >= 0x80));
     ed.found = p.offset >= limit && MatchesAt(ed, w, key, p.offset);
   }
   ComputeColumn(w, p);
@@ -154,7 +222,7 @@ bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
 // inserted text itself is never searched again.
 void FindBehindReplacement(Editor& ed, TextPos& p) {
   const EditWindow& w = CurrentWindow(ed);
-  const std::string key = ed.ignoreCase ? UpperString(ed.findText) : ed.findText;
+  const std::string key = KeyOf(ed, w, ed.findText);
   if (MatchesAt(ed, w, key, p.offset)) {
     ed.found = true;
     ComputeColumn(w, p);
@@ -227,7 +295,7 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
 // as the loop does: the same text, count, messages, saved positions and
 // cursor, and a replacement that no longer fits ends it at that match.
 void ReplaceAllForward(Editor& ed, EditWindow& w) {
-  const std::string key = ed.ignoreCase ? UpperString(ed.findText) : ed.findText;
+  const std::string key = KeyOf(ed, w, ed.findText);
   const std::string& with = ed.replaceText;
   const Offset lf = static_cast<Offset>(key.size());
   const long delta = static_cast<long>(with.size()) - lf;
@@ -244,7 +312,7 @@ void ReplaceAllForward(Editor& ed, EditWindow& w) {
     // front of it is the last one put in, not the match's own.
     const Offset from = at + lf;
     if (static_cast<size_t>(from) + lf <= w.textEnd && !(before == kCR && w.at(from) == kLF) &&
-        SameBytes(ed, w, key, from)) {
+        SameBytes(ed, w, key, from) && WholeCharacters(w, from, key.size())) {
       at = from;
       continue;
     }
@@ -276,8 +344,32 @@ void ReplaceAllForward(Editor& ed, EditWindow& w) {
   StepOffPairLf(ed, w.cursor);
 }
 
+// The find and replace texts as the window holds characters: UTF-8 or
+// single bytes. With `lossy` a character the window cannot hold is left
+// out of them; without, such texts are kept as they are and the result is
+// false.
+bool FindTextsFor(Editor& ed, const EditWindow& w, bool lossy) {
+  const bool utf8 = HoldsCharacters(w);
+  if (ed.findHoldsUtf8 == utf8) return true;
+  const TextForm to = utf8 ? TextForm::UnixUtf8 : w.form;
+  PastedText find = BytesInForm(ed.findText, ed.findHoldsUtf8, to);
+  PastedText with = BytesInForm(ed.replaceText, ed.findHoldsUtf8, to);
+  if (!lossy && (find.leftOut > 0 || with.leftOut > 0)) return false;
+  ed.findText = std::move(find.bytes);
+  ed.replaceText = std::move(with.bytes);
+  ed.findHoldsUtf8 = utf8;
+  return true;
+}
+
 void Search(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
+  // Texts found in a window of another form that this one cannot hold
+  // are in it nowhere.
+  if (!FindTextsFor(ed, w, false)) {
+    ReportError(ed, Error::StringNotFound);
+    w.blockMark = 0;
+    return;
+  }
   TextPos saved = w.cursor;
   FindText(ed, ed.findText, w.cursor);
   if (!ed.found) {
@@ -296,6 +388,7 @@ void Search(Editor& ed) {
 
 void AskAndSearch(Editor& ed, uint8_t mode) {
   EditWindow& w = CurrentWindow(ed);
+  FindTextsFor(ed, w, true);
   // A short enough block is the proposed find text.
   if (w.blockMark != 0) {
     BlockRange b = BlockOf(w);

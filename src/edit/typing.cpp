@@ -2,6 +2,7 @@
 // what it writes or removes, never by counting them again.
 #include "edit/typing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/errors.h"
@@ -11,6 +12,7 @@
 #include "edit/wrap.h"
 #include "files/text_form.h"
 #include "platform/cp437.h"
+#include "text/characters.h"
 #include "text/position.h"
 
 namespace qz {
@@ -57,25 +59,38 @@ uint16_t ColumnsBackToWordAbove(const EditWindow& w, const TextPos& p) {
   return q.line == p.line - 1 ? p.column - q.column : p.column - 1;
 }
 
-// Types the character of byte c as its UTF-8 bytes; in overwrite mode they
-// take the place of the whole character at the cursor.
-void TypeUtf8(Editor& ed, Byte c) {
+// Types a character into a UTF-8 text as its UTF-8 bytes; in overwrite
+// mode they take the place of the whole character at the cursor, a letter
+// with its marks.
+void TypeUtf8(Editor& ed, char32_t code) {
   EditWindow& w = CurrentWindow(ed);
   Byte utf8[4];
-  Offset n = static_cast<Offset>(EncodeUtf8(Cp437ToUnicode(c), utf8));
+  Offset n = static_cast<Offset>(EncodeUtf8(code, utf8));
   Offset at = w.cursor.offset;
   Offset old = 0;
-  if (!ed.settings.insertMode && w.at(at) != kCR && at < w.textEnd) {
-    char32_t code = 0;
-    int length = DecodeUtf8(&w.at(at), static_cast<size_t>(w.textEnd - at), code);
-    old = length > 0 ? static_cast<Offset>(length) : 1;
-  }
+  if (!ed.settings.insertMode && w.at(at) != kCR && at < w.textEnd)
+    old = static_cast<Offset>(NextCharacter(w, at) - at);
   if (!InsertOrReport(ed, w, at, AsChars(utf8, n))) return;
   if (old > 0) EraseBytes(w, static_cast<Offset>(at + n), old);
-  w.cursor.offset = static_cast<Offset>(at + n);
-  w.cursor.column = static_cast<uint16_t>(w.cursor.column + n);
-  if (old == 0 && ed.settings.wrapLength != 0 && w.cursor.column > ed.settings.wrapLength)
+  if (n == 1) {
+    // An ASCII character over a longer one: a CR or LF may make a line end.
+    StepOverTyped(ed, w.cursor, utf8[0]);
+  } else {
+    w.cursor.offset = static_cast<Offset>(at + n);
+    w.cursor.column = static_cast<uint16_t>(w.cursor.column + n);
+  }
+  if (old == 0 && ed.settings.wrapLength != 0 && CellColumn(w, w.cursor) > ed.settings.wrapLength)
     WrapWord(ed);
+}
+
+// The Unix text in code page 437 that a character without a byte there
+// comes to becomes a UTF-8 text first; false, after "Not enough memory",
+// when it no longer fits.
+bool MakeRoomForCharacter(Editor& ed, EditWindow& w) {
+  if (w.form != TextForm::Unix) return true;
+  if (HoldAsUtf8(w)) return true;
+  ReportError(ed, Error::NotEnoughMemory);
+  return false;
 }
 
 }  // namespace
@@ -122,10 +137,13 @@ void StepOffPairLf(Editor& ed, TextPos& p) {
 void TypeCharacter(Editor& ed, KeyCode& key) {
   EditWindow& w = CurrentWindow(ed);
   Byte c = static_cast<Byte>(key);
-  // A text that keeps its bytes takes a character beyond ASCII as UTF-8,
-  // and one that is not UTF-8 takes none.
-  if (c >= 0x80 && w.form == TextForm::UnixUtf8) {
-    TypeUtf8(ed, c);
+  // A UTF-8 text takes a character beyond ASCII as UTF-8, and overwrites
+  // whole characters; one that is not UTF-8 takes none.
+  const Offset at = w.cursor.offset;
+  const bool overLonger =
+      !ed.settings.insertMode && at < w.textEnd && w.at(at) != kCR && NextCharacter(w, at) - at > 1;
+  if (w.form == TextForm::UnixUtf8 && (c >= 0x80 || overLonger)) {
+    TypeUtf8(ed, c >= 0x80 ? Cp437ToUnicode(c) : c);
     return;
   }
   if (c >= 0x80 && w.form == TextForm::UnixBytes) {
@@ -143,7 +161,29 @@ void TypeCharacter(Editor& ed, KeyCode& key) {
   // Insert, and wrap once the character has passed the wrap length.
   if (!InsertOrReport(ed, w, w.cursor.offset, AsChars(&c, 1))) return;
   StepOverTyped(ed, w.cursor, c);
-  if (ed.settings.wrapLength != 0 && w.cursor.column > ed.settings.wrapLength) WrapWord(ed);
+  if (ed.settings.wrapLength != 0 && CellColumn(w, w.cursor) > ed.settings.wrapLength) WrapWord(ed);
+}
+
+void TypeTypedCharacter(Editor& ed, KeyCode&) {
+  EditWindow& w = CurrentWindow(ed);
+  const char32_t code = ed.typedCharacter;
+  // A DOS text takes the picture of a control byte as that byte, but for
+  // those that would shape the text.
+  if (w.form == TextForm::Dos) {
+    auto byte = UnicodeToCp437(code, true);
+    if (byte && *byte != kCR && *byte != kLF && *byte != kEndMark) {
+      KeyCode k = *byte;
+      TypeCharacter(ed, k);
+      return;
+    }
+  }
+  if (w.form == TextForm::Dos || w.form == TextForm::UnixBytes) {
+    Beep(ed);
+    ShowMessage(ed, LeftOutMessage(w.form, 1));
+    return;
+  }
+  if (!MakeRoomForCharacter(ed, w)) return;
+  TypeUtf8(ed, code);
 }
 
 void EnterKey(Editor& ed, KeyCode&) {
@@ -159,14 +199,16 @@ void TabKey(Editor& ed, KeyCode&) {
     return;
   }
   const uint16_t spacing = ed.settings.tabSpacing;
-  uint16_t n =
-      spacing == 0 ? ColumnsToWordAbove(w, w.cursor) : spacing - (w.cursor.column - 1) % spacing;
+  // The stops count screen columns, which in a UTF-8 text are not bytes.
+  const uint16_t cells = CellColumn(w, w.cursor);
+  uint16_t n = spacing == 0 ? ColumnsToWordAbove(w, w.cursor) : spacing - (cells - 1) % spacing;
   // Overwrite mode moves over the line's characters.
   if (!ed.settings.insertMode) {
     while (n > 0 && w.at(w.cursor.offset) != kCR && w.cursor.offset < w.textEnd) {
-      ++w.cursor.offset;
-      ++w.cursor.column;
-      --n;
+      const int width = CharacterCellsAt(w, w.cursor.offset);
+      MoveRight(w, w.cursor,
+                static_cast<uint16_t>(NextCharacter(w, w.cursor.offset) - w.cursor.offset));
+      n = width >= n ? 0 : static_cast<uint16_t>(n - width);
     }
   }
   // Whatever is left, in either mode, becomes blanks.
@@ -185,9 +227,18 @@ void BackTabKey(Editor& ed, KeyCode&) {
   } else {
     n = w.cursor.column - 1;
   }
-  // Back within the line: nothing is deleted.
-  w.cursor.offset -= n;
-  w.cursor.column -= n;
+  // Back within the line: nothing is deleted. A UTF-8 text goes back by
+  // whole characters until it has gone back as many screen columns.
+  if (!HoldsCharacters(w)) {
+    w.cursor.offset -= n;
+    w.cursor.column -= n;
+    return;
+  }
+  const uint16_t goal =
+      static_cast<uint16_t>(CellColumn(w, w.cursor) - std::min(n, CellColumn(w, w.cursor)));
+  while (w.cursor.column > 1 && CellColumn(w, w.cursor) > std::max<uint16_t>(goal, 1))
+    MoveLeft(w, w.cursor,
+             static_cast<uint16_t>(w.cursor.offset - PreviousCharacter(w, w.cursor.offset)));
 }
 
 void InsKey(Editor& ed, KeyCode&) {
@@ -197,14 +248,16 @@ void InsKey(Editor& ed, KeyCode&) {
 void DelKey(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   if (w.cursor.offset >= w.textEnd) return;
-  EraseBytes(w, w.cursor.offset, w.PairAt(w.cursor.offset) ? 2 : 1);
+  // A whole character: a CR LF pair, or a letter with its marks.
+  EraseBytes(w, w.cursor.offset,
+             static_cast<Offset>(NextCharacter(w, w.cursor.offset) - w.cursor.offset));
   StepOffPairLf(ed, w.cursor);
 }
 
 void BackspaceKey(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   if (w.cursor.offset <= 1) return;
-  const uint16_t n = w.PairBefore(w.cursor.offset) ? 2 : 1;
+  const uint16_t n = static_cast<uint16_t>(w.cursor.offset - PreviousCharacter(w, w.cursor.offset));
   MoveLeft(w, w.cursor, n);
   EraseBytes(w, w.cursor.offset, n);
   StepOffPairLf(ed, w.cursor);

@@ -23,6 +23,8 @@ void StepOffPairLf(Editor& ed, TextPos& p);
 
 // The commands of the key table.
 void TypeCharacter(Editor& ed, KeyCode& key);
+// A typed character that code page 437 lacks (key::kCharacter).
+void TypeTypedCharacter(Editor& ed, KeyCode& key);
 void EnterKey(Editor& ed, KeyCode& key);
 void TabKey(Editor& ed, KeyCode& key);
 void BackTabKey(Editor& ed, KeyCode& key);

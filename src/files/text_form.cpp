@@ -7,6 +7,7 @@
 
 #include "core/editor.h"
 #include "platform/cp437.h"
+#include "text/position.h"
 
 namespace qz {
 
@@ -118,6 +119,95 @@ void SaveText(Editor& ed, const EditWindow& w, const std::string& path, const st
   ed.platform.saveFile(path, disk.data(), length, backup);
 }
 
+namespace {
+
+// The byte that stands for a character beyond ASCII in a text of a form
+// that holds bytes. A DOS text takes the pictures of the control bytes as
+// those bytes, but never those of CR, LF and the end mark, which would
+// shape the text; a Unix text in code page 437 takes only the upper half,
+// and one of raw bytes nothing.
+std::optional<Byte> TextByteFor(char32_t code, TextForm form) {
+  if (form == TextForm::UnixBytes || form == TextForm::UnixUtf8) return std::nullopt;
+  auto byte = UnicodeToCp437(code, true);
+  if (!byte) return std::nullopt;
+  if (form == TextForm::Dos) {
+    if (*byte == kCR || *byte == kLF || *byte == kEndMark) return std::nullopt;
+    return byte;
+  }
+  if (*byte < 0x80) return std::nullopt;
+  return byte;
+}
+
+}  // namespace
+
+bool NeedsUtf8(const std::string& utf8) {
+  const Byte* s = reinterpret_cast<const Byte*>(utf8.data());
+  for (size_t i = 0; i < utf8.size();) {
+    if (s[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t code = 0;
+    int length = DecodeUtf8(s + i, utf8.size() - i, code);
+    if (length <= 0) {
+      ++i;
+      continue;
+    }
+    if (UpperHalfByte(code) < 0) return true;
+    i += static_cast<size_t>(length);
+  }
+  return false;
+}
+
+PastedText BytesInForm(const std::string& bytes, bool fromUtf8, TextForm to) {
+  if (fromUtf8) return PasteInForm(bytes, to);
+  PastedText out;
+  if (to != TextForm::UnixUtf8) {
+    out.bytes = bytes;
+    return out;
+  }
+  for (char c : bytes) {
+    const Byte b = static_cast<Byte>(c);
+    if (b < 0x80)
+      out.bytes += c;
+    else
+      AppendUtf8(out.bytes, Cp437ToUnicode(b));
+  }
+  return out;
+}
+
+bool HoldAsUtf8(EditWindow& w) {
+  if (w.form != TextForm::Unix) return w.form == TextForm::UnixUtf8;
+  const size_t n = static_cast<size_t>(w.textEnd) - 1;
+  // grown[k]: the bytes the text grows by in front of offset k + 1.
+  std::vector<Offset> grown(n + 2, 0);
+  std::string text;
+  text.reserve(n + n / 4);
+  for (size_t k = 0; k < n; ++k) {
+    grown[k] = static_cast<Offset>(text.size() - k);
+    const Byte b = w.text[k];
+    if (b < 0x80)
+      text += static_cast<char>(b);
+    else
+      AppendUtf8(text, Cp437ToUnicode(b));
+  }
+  grown[n] = static_cast<Offset>(text.size() - n);
+  if (text.size() >= kTextBufferSize) return false;
+  auto moved = [&](Offset p) { return static_cast<Offset>(p + grown[p - 1]); };
+  Spot s = SpotOf(w);
+  s.cursor.offset = moved(s.cursor.offset);
+  s.top.offset = moved(s.top.offset);
+  if (s.blockMark != 0) s.blockMark = moved(s.blockMark);
+  for (int i = 0; i < s.positionCount; ++i) s.positionStack[i] = moved(s.positionStack[i]);
+  EraseBytes(w, 1, static_cast<Offset>(n));
+  InsertBytes(w, 1, text);
+  MoveTo(w, s);
+  w.form = TextForm::UnixUtf8;
+  ComputeColumn(w, w.cursor);
+  ComputeColumn(w, w.top);
+  return true;
+}
+
 PastedText PasteInForm(const std::string& utf8, TextForm form) {
   PastedText out;
   const Byte* s = reinterpret_cast<const Byte*>(utf8.data());
@@ -135,8 +225,7 @@ PastedText PasteInForm(const std::string& utf8, TextForm form) {
       out.bytes.append(utf8, i, static_cast<size_t>(length));
     } else if (code < 0x80) {
       out.bytes += static_cast<char>(code);
-    } else if (auto byte =
-                   form == TextForm::UnixBytes ? std::nullopt : UnicodeToCp437(code, true)) {
+    } else if (auto byte = TextByteFor(code, form)) {
       out.bytes += static_cast<char>(*byte);
     } else {
       ++out.leftOut;

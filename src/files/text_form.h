@@ -51,6 +51,18 @@ struct PastedText {
   int leftOut = 0;
 };
 PastedText PasteInForm(const std::string& utf8, TextForm form);
+// The pasted UTF-8 holds a character that a Unix text in code page 437
+// cannot hold as a character: one without a byte from 80h, such as the
+// pictures of the control bytes.
+bool NeedsUtf8(const std::string& utf8);
+// The bytes of a text (UTF-8 when `fromUtf8`, else single bytes) as a text
+// of form `to` takes them, and the characters it cannot hold, left out.
+PastedText BytesInForm(const std::string& bytes, bool fromUtf8, TextForm to);
+// A Unix text held in code page 437 becomes one held in UTF-8, each byte
+// from 80h its character; the cursor, the view, the mark and the saved
+// positions stay on their characters. False, with nothing changed, when
+// the longer text does not fit.
+bool HoldAsUtf8(EditWindow& w);
 
 // The message that tells which form a file read has; empty for DOS.
 std::string FormMessage(TextForm form);

@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "core/types.h"
+#include "text/form.h"
 #include "text/text_pos.h"
 
 namespace qz {
 
 constexpr int kPositionStackSize = 10;
 
-// Where the cursor, the view, the mark and the saved positions stand.
+// Where the cursor, the view, the mark and the saved positions stand, and
+// the form the text is held in.
 struct Spot {
   TextPos cursor;
   TextPos top;
@@ -25,6 +27,7 @@ struct Spot {
   Offset blockMark = 0;
   std::array<Offset, kPositionStackSize> positionStack{};
   uint8_t positionCount = 0;
+  TextForm form = TextForm::Dos;
 };
 
 // One edit of the bytes: at `at`, `removed` gave way to `inserted`. With

@@ -3,6 +3,7 @@
 #include "text/movement.h"
 
 #include "core/editor.h"
+#include "text/characters.h"
 #include "text/position.h"
 
 namespace qz {
@@ -21,14 +22,20 @@ void WalkCursor(Editor& ed, Walk walk, int times = 1) {
 
 }  // namespace
 
+// Left and Right step over a whole character: a CR LF pair, or in a UTF-8
+// text a letter with its marks.
 void CursorLeft(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  MoveLeft(w, w.cursor, w.PairBefore(w.cursor.offset) ? 2 : 1);
+  if (w.cursor.offset <= 1) return;
+  MoveLeft(w, w.cursor,
+           static_cast<uint16_t>(w.cursor.offset - PreviousCharacter(w, w.cursor.offset)));
 }
 
 void CursorRight(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  MoveRight(w, w.cursor, w.PairAt(w.cursor.offset) ? 2 : 1);
+  if (w.cursor.offset >= w.textEnd) return;
+  MoveRight(w, w.cursor,
+            static_cast<uint16_t>(NextCharacter(w, w.cursor.offset) - w.cursor.offset));
 }
 
 void CursorUp(Editor& ed, KeyCode&) {

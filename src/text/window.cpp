@@ -50,7 +50,7 @@ std::string_view BytesAt(const EditWindow& w, Offset at, size_t n) {
 }  // namespace
 
 Spot SpotOf(const EditWindow& w) {
-  return {w.cursor, w.top, w.leftColumn, w.blockMark, w.positionStack, w.positionCount};
+  return {w.cursor, w.top, w.leftColumn, w.blockMark, w.positionStack, w.positionCount, w.form};
 }
 
 void MoveTo(EditWindow& w, const Spot& s) {
@@ -60,6 +60,7 @@ void MoveTo(EditWindow& w, const Spot& s) {
   w.blockMark = s.blockMark;
   w.positionStack = s.positionStack;
   w.positionCount = s.positionCount;
+  w.form = s.form;
 }
 
 bool InsertBytes(EditWindow& w, Offset at, std::string_view bytes) {

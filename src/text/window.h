@@ -8,6 +8,7 @@
 
 #include "core/types.h"
 #include "platform/platform.h"
+#include "text/form.h"
 #include "text/history.h"
 #include "text/text_pos.h"
 
@@ -20,14 +21,6 @@ constexpr Byte kEndMark = 0x1A;
 constexpr Byte kCR = 0x0D;
 constexpr Byte kLF = 0x0A;
 constexpr int kMaxWindows = 3;
-
-// How a window's text stands on disk. A DOS text is written as it is held,
-// with its end mark. A Unix text holds each LF line end as CR LF, and its
-// file has LF line ends and no end mark; the Unix form holds each
-// character as its code page 437 byte and writes it as UTF-8, the other
-// two keep their bytes as they are: UTF-8 with characters that code page
-// 437 lacks, or bytes that are not UTF-8 at all.
-enum class TextForm : uint8_t { Dos, Unix, UnixUtf8, UnixBytes };
 
 struct EditWindow {
   std::string fileName;  // full path; empty = no name yet

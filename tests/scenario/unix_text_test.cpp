@@ -305,8 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "2 character(s) without a CP437 glyph left out", 1},
                       PasteCase{"dos_text_bell_off", "", false, "5   caf\x82\x1a",
                                 "2 character(s) without a CP437 glyph left out", 0},
-                      PasteCase{"unix_text", "\n", true, "5   caf\xc3\xa9\n",
-                                "2 character(s) without a CP437 glyph left out", 1},
+                      // A Unix text in code page 437 becomes a UTF-8 text and
+                      // leaves out nothing.
+                      PasteCase{"unix_text", "\n", true,
+                                "5 \xe2\x82\xac \xe2\x80\x94 caf\xc3\xa9\n", "", 0},
                       PasteCase{"utf8_text", "\xe2\x82\xac\n", true,
                                 "5 \xe2\x82\xac \xe2\x80\x94 caf\xc3\xa9\xe2\x82\xac\n", "", 0},
                       PasteCase{"not_utf8", "\xe9\n", true, "5   caf\xe9\n",
