@@ -2,12 +2,15 @@
 // the case swap works on the block's bytes in place.
 #include "edit/lines.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/errors.h"
 #include "core/editor.h"
 #include "edit/blocks.h"
 #include "edit/typing.h"
+#include "platform/utf8.h"
+#include "text/characters.h"
 #include "text/position.h"
 
 namespace qz {
@@ -18,6 +21,29 @@ namespace {
 // their case.
 bool IsCaseLetter(Byte b) {
   return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+}
+
+// The letters of UTF-8 text in the other case, each where its other case
+// takes as many bytes (so no character changes its length); true when one
+// changed.
+bool SwapCharacterCases(std::string& s) {
+  bool any = false;
+  const Byte* b = reinterpret_cast<const Byte*>(s.data());
+  for (size_t i = 0; i < s.size();) {
+    Utf8Decoded c = DecodeUtf8Prefix(b + i, s.size() - i);
+    const size_t length = std::max<size_t>(c.length, 1);
+    if (c.status == Utf8Status::kValid) {
+      const char32_t upper = ToUpper(c.code);
+      const char32_t other = upper != c.code ? upper : ToLower(c.code);
+      Byte bytes[4];
+      if (other != c.code && EncodeUtf8(other, bytes) == length) {
+        std::copy(bytes, bytes + length, s.begin() + static_cast<long>(i));
+        any = true;
+      }
+    }
+    i += length;
+  }
+  return any;
 }
 
 }  // namespace
@@ -58,10 +84,14 @@ void SwapCase(Editor& ed, KeyCode&) {
   const BlockRange b = BlockOf(w);
   std::string swapped(reinterpret_cast<const char*>(&w.at(b.lo)), b.hi - b.lo);
   bool any = false;
-  for (char& c : swapped) {
-    if (IsCaseLetter(static_cast<Byte>(c))) {
-      c ^= 0x20;
-      any = true;
+  if (HoldsCharacters(w)) {
+    any = SwapCharacterCases(swapped);
+  } else {
+    for (char& c : swapped) {
+      if (IsCaseLetter(static_cast<Byte>(c))) {
+        c ^= 0x20;
+        any = true;
+      }
     }
   }
   // A block without a letter is no change.

@@ -256,7 +256,8 @@ void DelKey(Editor& ed, KeyCode&) {
 
 void BackspaceKey(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  if (w.cursor.offset <= 1) return;
+  // Nothing goes in front of the text, nor its leading byte-order mark.
+  if (w.cursor.offset <= 1 || (LeadingByteOrderMark(w) && w.cursor.offset <= 4)) return;
   const uint16_t n = static_cast<uint16_t>(w.cursor.offset - PreviousCharacter(w, w.cursor.offset));
   MoveLeft(w, w.cursor, n);
   EraseBytes(w, w.cursor.offset, n);

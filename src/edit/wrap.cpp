@@ -5,6 +5,7 @@
 #include "console/errors.h"
 #include "core/editor.h"
 #include "edit/typing.h"
+#include "text/characters.h"
 #include "text/position.h"
 
 namespace qz {
@@ -52,9 +53,9 @@ void WrapWord(Editor& ed) {
   // new line the same blanks back: each further character would break again
   // and leave a blank line behind. Such a word stays, as does a delimiter
   // typed where no word stands before it on the line.
-  const bool ownLine =
-      OnlyBlanksBefore(w, w.cursor) &&
-      (ed.settings.autoIndent || typing.offset - w.cursor.offset >= ed.settings.wrapLength);
+  const bool ownLine = OnlyBlanksBefore(w, w.cursor) &&
+                       (ed.settings.autoIndent ||
+                        CellColumn(w, typing) - CellColumn(w, w.cursor) >= ed.settings.wrapLength);
   if (w.cursor.line != typing.line || ownLine) {
     w.cursor = typed;
     return;
@@ -117,7 +118,7 @@ void FormatParagraph(Editor& ed, KeyCode&) {
       q.column -= k;
     }
     // The word at c, with its delimiters, does not end before wrap.
-    if (q.column > wrap) {
+    if (CellColumn(w, q) > wrap) {
       LineBreak(ed, c);
       WordRight(w, c);
       q = c;
@@ -131,7 +132,7 @@ void FormatParagraph(Editor& ed, KeyCode&) {
     q = c;
     LineEnd(w, q);
     DeleteBlanksBefore(ed, q, c.offset);
-    if (q.column > wrap) LineBreak(ed, c);
+    if (CellColumn(w, q) > wrap) LineBreak(ed, c);
   }
   // On to the next paragraph, so that Alt+F can be repeated.
   WordRight(w, c);
@@ -147,7 +148,7 @@ void AlignLine(Editor& ed, KeyCode& key) {
   // Trailing blanks go.
   LineEnd(w, w.cursor);
   DeleteBlanksBefore(ed, w.cursor, w.cursor.offset - (w.cursor.column - 1));
-  uint16_t length = w.cursor.column - 1;
+  uint16_t length = CellColumn(w, w.cursor) - 1;
   // Leading blanks go.
   LineStart(w, w.cursor);
   uint16_t k = 0;
