@@ -139,12 +139,12 @@ void History::Overwritten(const Spot& now, Offset at, std::string_view old,
 }
 
 void History::Replaced(const Spot& now, const Offset* starts, size_t count, Offset length,
-                       std::string_view removed, std::string_view with) {
+                       std::string&& removed, std::string_view with) {
   try {
     ByteEdit e;
     e.starts.assign(starts, starts + count);
     e.length = length;
-    e.removed.assign(removed);
+    e.removed = std::move(removed);
     e.inserted.assign(with);
     Record(now, std::move(e));
   } catch (const std::bad_alloc&) {

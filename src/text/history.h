@@ -69,7 +69,7 @@ class History {
   void Erased(const Spot& now, Offset at, std::string_view bytes);
   void Overwritten(const Spot& now, Offset at, std::string_view old, std::string_view bytes);
   void Replaced(const Spot& now, const Offset* starts, size_t count, Offset length,
-                std::string_view removed, std::string_view with);
+                std::string&& removed, std::string_view with);
   // An edit of the open change that could not be recorded for want of memory.
   void Lost(const Spot& now);
   // Ends the open change at `after`. A change without edits leaves no trace;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "core/editor.h"
 #include "text/splice.h"
@@ -125,7 +126,7 @@ void ReplaceStretches(EditWindow& w, const Offset* starts, size_t count, Offset 
     std::string removed;
     removed.reserve(count * length);
     for (size_t j = 0; j < count; ++j) removed += BytesAt(w, starts[j], length);
-    w.history.Replaced(SpotOf(w), starts, count, length, removed, with);
+    w.history.Replaced(SpotOf(w), starts, count, length, std::move(removed), with);
   } catch (const std::bad_alloc&) {
     w.history.Lost(SpotOf(w));
   }
