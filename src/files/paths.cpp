@@ -9,6 +9,9 @@
 namespace qz {
 
 std::string ExpandPath(Editor& ed, const std::string& name) {
+  // No file's name holds a NUL byte: the system would read a shorter name,
+  // the name of another file.
+  if (name.find('\0') != std::string::npos) return std::string();
   std::string path = name;
   // Only "~/" stands for the home directory; "~" alone is a file's name.
   if (path.rfind("~/", 0) == 0) {

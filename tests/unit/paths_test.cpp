@@ -44,6 +44,15 @@ TEST(ExpandPathTest, APathTooLongToHoldIsRefusedNotCut) {
   EXPECT_EQ(ExpandPath(s.ed, fits + "z"), "");
 }
 
+// Typed with Ctrl+2, a NUL would end the name the system sees early, at a
+// file that may exist.
+TEST(ExpandPathTest, ANameHoldingANulByteIsRefused) {
+  Scenario s;
+  s.Start();
+  EXPECT_EQ(ExpandPath(s.ed, std::string("B\0x.TXT", 7)), "");
+  EXPECT_NE(ExpandPath(s.ed, "B"), "");
+}
+
 TEST(HasWildcardTest, FindsStarAndQuestionMarkAnywhere) {
   EXPECT_TRUE(HasWildcard("/doc/A?.TXT"));
   EXPECT_TRUE(HasWildcard("*"));
