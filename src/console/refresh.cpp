@@ -229,6 +229,29 @@ void Put(std::string& line, int at, const std::string& text) {
     line[static_cast<size_t>(at - 1) + k] = text[k];
 }
 
+// The characters of a name that code page 437 lacks, shown as themselves
+// in the cells from `column` on where the status line wrote "?" for them;
+// a wide one stays "?", as the name keeps one cell for each character.
+void ShowNameCharacters(Editor& ed, int column, int lastColumn, std::string_view name) {
+  CellText* row = ed.platform.cellTexts() + CellOffset(1, 25) / 2;
+  int c = column;
+  for (size_t i = 0; i < name.size() && c <= lastColumn; ++c) {
+    const size_t n = Utf8Length(name, i);
+    if (n <= 1) {
+      ++i;
+      continue;
+    }
+    char32_t code = 0;
+    DecodeUtf8(reinterpret_cast<const uint8_t*>(name.data()) + i, n, code);
+    if (!UnicodeToCp437(code, true) && CharacterWidth(code) == 1) {
+      CellText& t = row[c - 1];
+      t.fill(0);
+      std::copy_n(name.data() + i, n, t.begin());
+    }
+    i += n;
+  }
+}
+
 void DrawStatusLine(Editor& ed, const EditWindow& w) {
   std::string line = kStatusTemplate;
   Put(line, 1, std::string(1, WindowLetter(ed.currentWindow)));
@@ -244,6 +267,7 @@ void DrawStatusLine(Editor& ed, const EditWindow& w) {
   // Roughly how full the 65,534-byte text buffer is.
   Put(line, 77, NumberToText(static_cast<uint16_t>(w.textEnd / 655), 3));
   WriteMessageLine(ed, line);
+  ShowNameCharacters(ed, 22, 55, HomeAsTilde(w.fileName, ed.platform.environment("HOME")));
 }
 
 }  // namespace

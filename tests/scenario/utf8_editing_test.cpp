@@ -289,5 +289,17 @@ TEST(Utf8FormTest, BlocksAndFindTextsGoBetweenForms) {
   EXPECT_EQ(s.RowTrimmed(25), "String not found (press Esc)");
 }
 
+// The status line shows a name's characters as themselves.
+TEST(Utf8FormTest, TheStatusLineShowsTheNameAsItIs) {
+  Scenario s;
+  s.Start();
+  s.platform.setEnvironment("HOME", "/nowhere");
+  s.WriteFile("\xe2\x82\xacuro \xc5\x82.txt", "x\n");
+  s.Keys({"F3", "\xe2\x82\xacuro \xc5\x82.txt", "Enter", "Ins", "Ins"});
+  s.Run();
+  EXPECT_NE(s.RowTrimmed(25).find("/\xe2\x82\xacuro \xc5\x82.txt "), std::string::npos)
+      << s.RowTrimmed(25);
+}
+
 }  // namespace
 }  // namespace qz::test
