@@ -222,6 +222,25 @@ TEST(ChangedOnDiskTest, NothingIsAskedForAnUnchangedOrDeletedFileOrAnotherName) 
   EXPECT_EQ(s.ReadFile("a.txt"), "theirs");
 }
 
+TEST(ChangedOnDiskTest, AnotherNameOfTheSameFileAsksToo) {
+  for (const char* name : {"link.txt", "hard.txt", "dirlink/a.txt"}) {
+    Scenario s;
+    s.WriteFile("a.txt", "first\x1A");
+    ASSERT_EQ(::symlink("a.txt", s.Path("link.txt").c_str()), 0);
+    ASSERT_EQ(::link(s.Path("a.txt").c_str(), s.Path("hard.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(".", s.Path("dirlink").c_str()), 0);
+    s.Start("a.txt");
+    s.Run();
+    s.WriteFile("a.txt", "theirs");
+    s.Keys({"End", "!", "Shift+F2", name, "Enter"});
+    s.Run();
+    EXPECT_EQ(s.RowTrimmed(25), kChangedQuestion) << name;
+    s.Keys({"n"});
+    s.Run();
+    EXPECT_EQ(s.ReadFile("a.txt"), "theirs") << name;
+  }
+}
+
 TEST(ChangedOnDiskTest, TheAutoSaveLeavesItAlone) {
   Scenario s;
   s.WriteFile("a.txt", "first");
