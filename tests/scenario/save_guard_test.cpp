@@ -229,6 +229,18 @@ TEST(ConfigOpenTest, AReadOnlyFileIsReadAndOneOthersPlantedIsNot) {
     s.Start();
     EXPECT_EQ(s.ed.settings.colourScheme, ours ? 2 : 3) << (ours ? "ours" : "another user's");
   }
+  // A directory of another user's that no one else may write: neither that
+  // user's file nor one of root's linked in there is used.
+  for (uid_t owner : {Nobody(), uid_t{0}}) {
+    Scenario s;
+    ASSERT_EQ(::chmod(s.dir.c_str(), 0755), 0);
+    s.WriteFile("QZ.CFG", record);
+    ASSERT_EQ(::chown(s.Path("QZ.CFG").c_str(), owner, owner), 0);
+    ASSERT_EQ(::chown(s.dir.c_str(), Nobody(), Nobody()), 0);
+    s.Start();
+    EXPECT_EQ(s.ed.settings.colourScheme, 3) << "a file of uid " << owner;
+    ASSERT_EQ(::chown(s.dir.c_str(), 0, 0), 0);
+  }
 }
 
 // --- Permissions of new and rewritten files ---------------------------------
