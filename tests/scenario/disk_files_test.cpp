@@ -293,6 +293,13 @@ TEST(HomeNameTest, OnlyALeadingTildeSlashIsTheHomeDirectory) {
   s.Run();
   EXPECT_EQ(s.Win().fileName, s.Path("home/x"));
   EXPECT_EQ(s.Text(), "home x");
+  // Inserted with Shift+F3 too, from a directory below the home.
+  ASSERT_EQ(::mkdir(s.Path("home/sub").c_str(), 0755), 0);
+  s.WriteFile("home/sub/h.txt", "sub h ");
+  s.Keys({"Shift+F3", "~/sub/h.txt", "Enter"});
+  s.Run();
+  EXPECT_EQ(s.ed.lastIoResult, 0);
+  EXPECT_EQ(s.Text(), "sub h home x");
 }
 
 }  // namespace
