@@ -8,6 +8,7 @@
 #include "console/errors.h"
 #include "console/prompts.h"
 #include "core/editor.h"
+#include "files/leftovers.h"
 #include "files/paths.h"
 #include "files/text_form.h"
 
@@ -119,6 +120,9 @@ ReadResult LoadFile(Editor& ed, const std::string& name) {
     ShowMessage(ed, w.form == TextForm::Dos
                         ? std::string(kReadOnlyMessage)
                         : std::string(kReadOnlyMessage) + ". " + FormMessage(w.form));
+  // A text an earlier run left beside the file is worth more than either.
+  if (result.read || result.info.kind == FileKind::Missing)
+    PointOutLeftovers(ed, w.fileName, result.info);
   return result;
 }
 

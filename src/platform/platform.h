@@ -155,6 +155,9 @@ class Platform {
 
   // --- Clock --------------------------------------------------------------
   virtual TimeOfDay timeOfDay() = 0;
+  // The local time of day of a file's modification time (seconds since
+  // 1970).
+  virtual TimeOfDay localTimeOf(int64_t seconds) = 0;
 
   // --- Files --------------------------------------------------------------
   // Every operation that fails records a DOS result code; `takeIoResult`

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -88,6 +89,14 @@ bool PosixPlatform::failInjected(FileOp op) {
   if (error == 0) return false;
   recordErrno(error);
   return true;
+}
+
+TimeOfDay PosixPlatform::localTimeOf(int64_t seconds) {
+  time_t t = static_cast<time_t>(seconds);
+  struct tm tm {};
+  if (::localtime_r(&t, &tm) == nullptr) return TimeOfDay{};
+  return TimeOfDay{static_cast<uint16_t>(tm.tm_hour), static_cast<uint16_t>(tm.tm_min),
+                   static_cast<uint16_t>(tm.tm_sec), 0};
 }
 
 uint8_t PosixPlatform::takeIoResult() {

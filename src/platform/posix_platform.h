@@ -66,6 +66,8 @@ class PosixPlatform : public Platform {
   explicit PosixPlatform(size_t memoryBudget);
   ~PosixPlatform() override;
 
+  TimeOfDay localTimeOf(int64_t seconds) override;
+
   uint8_t takeIoResult() override;
   FileHandle openFile(const std::string& path) override;
   FileHandle openFileForReading(const std::string& path) override;

@@ -94,4 +94,9 @@ kill -KILL "$(qz_pid)"
 wait_for '^qz-exit=' 10
 cmp -s "$E2E_DIR/big.txt.qz-restore" "$E2E_DIR/old.copy" ||
   fail "big.txt.qz-restore does not hold the old text: $(ls -a "$E2E_DIR")"
+type_line clear
+start_qz big.txt
+wait_for '^big\.txt\.qz-restore holds the text from before a save that was cut short'
+t send-keys -t e2e M-x
+expect_terminal_back 0
 echo "1 passed, 0 failed"
