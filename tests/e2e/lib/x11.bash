@@ -68,7 +68,16 @@ x11_start() {
     sed 's/^/| /' "$dir/terminal.err" | head -5
     exit 77
   fi
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  # Keys go to the window that has the input focus, and a window can take it
+  # only once it is mapped: on a busy machine that comes well after the
+  # window exists, and keys sent before it are lost. Some terminals give the
+  # focus on to a window of their own, so after the wait the keys are sent
+  # anyway.
+  for ((i = 0; i < 200; i++)); do
+    xdotool windowfocus --sync "$window" >/dev/null 2>&1 &&
+      [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.05
+  done
 }
 
 # wait_log TEXT: waits until qz or cat has written TEXT (a grep pattern).
