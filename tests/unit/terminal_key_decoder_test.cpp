@@ -550,6 +550,20 @@ TEST(KeyStreamTest, AControlStringThatStallsIsTyped) {
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"h", "e", "l", "l", "o"})) << lead.size();
   }
+  // What comes after a stalled string is all there is: a paste that starts
+  // in it (by the 8-bit CSI, which does not break a string) ends with it.
+  {
+    KeyStream stream(SettingsFor(Any));
+    std::string_view bytes =
+        "\x9f\x9b"
+        "200~ab";
+    stream.feed(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    stream.timeOut();
+    EXPECT_FALSE(stream.unfinished());
+    std::vector<InputEvent> out;
+    for (; !stream.empty(); stream.pop()) out.push_back(stream.front());
+    EXPECT_EQ(KeysOf(out), (std::vector<std::string>{"paste:ab"}));
+  }
   // A string that is still coming, and a paste, are no stalled string.
   KeyStream stream(SettingsFor(Any));
   std::string_view paste = "\x1b[200~\x1b]";

@@ -37,10 +37,15 @@ void KeyStream::feed(const uint8_t* bytes, size_t count) {
 }
 
 void KeyStream::timeOut() {
-  skip_ = SkipRest::None;
-  if (inPaste_) endPaste();
   // What may have been the start of a paste's end marker is keys after all.
-  decode(true);
+  // Nothing more is coming, so a paste or an over-long sequence that starts
+  // among the bytes decoded now (after a stalled control string, say) ends
+  // with them.
+  do {
+    skip_ = SkipRest::None;
+    if (inPaste_) endPaste();
+    decode(true);
+  } while (inPaste_ || skip_ != SkipRest::None);
 }
 
 bool KeyStream::inControlString() const {
