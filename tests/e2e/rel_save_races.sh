@@ -10,9 +10,11 @@ strace -o /dev/null true 2>/dev/null || { echo "strace cannot trace here: skippe
 
 start_shell
 # traced STRACE_ARGUMENTS FILE: qz on FILE under strace, once its text shows.
+# A sanitizer build's leak check cannot run under ptrace, and would fail the
+# exit.
 traced() {
   type_line clear
-  type_line "strace -f -o /dev/null $1 $QZ $2; echo qz-exit=\$?"
+  type_line "ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null $1 $QZ $2; echo qz-exit=\$?"
   wait_flag alternate_on 1
   wait_for '^(first|ooooo)'
 }
