@@ -104,6 +104,9 @@ bool StartUp(Editor& ed) {
 void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey,
               const std::function<void(Editor&)>& afterRefresh) {
   for (;;) {
+    // A refused character is no key: answered here, it never keeps the
+    // keys before it from being shown when nothing else follows.
+    while (ed.macroDepth == 0 && ed.platform.takeWaitingKey(kRefusedKey)) Beep(ed);
     // Redraw only when idle: typed-ahead and macro keys come first. A
     // playing macro asks nothing of the terminal; a resize or hang-up is
     // seen when playback ends, or at each turn of a macro loop.

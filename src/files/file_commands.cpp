@@ -81,9 +81,10 @@ void InsertFileCommand(Editor& ed, KeyCode&) {
   EditFileName(ed, ed.fileNameBuffer, "Insert file: ");
   PickIfPattern(ed);
   if (ed.escPressed) return;
-  // The name as typed, not expanded.
+  // The name as typed, not expanded, but for the home directory that "~/"
+  // stands for in every file name.
   EditWindow& w = CurrentWindow(ed);
-  ReadFileInto(ed, ed.fileNameBuffer, w.cursor);
+  ReadFileInto(ed, WithHomeDirectory(ed, ed.fileNameBuffer), w.cursor);
   // A file that starts with an LF, inserted behind a lone CR, makes the two
   // one line end; the cursor goes behind it, as after a typed LF.
   if (w.PairBefore(w.cursor.offset + 1)) {

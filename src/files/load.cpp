@@ -10,6 +10,7 @@
 #include "console/shown_name.h"
 #include "core/editor.h"
 #include "files/end_mark.h"
+#include "files/leftovers.h"
 #include "files/paths.h"
 #include "files/text_form.h"
 
@@ -127,6 +128,9 @@ ReadResult LoadFile(Editor& ed, const std::string& name) {
     ShowMessage(ed, w.form == TextForm::Dos
                         ? std::string(kReadOnlyMessage)
                         : std::string(kReadOnlyMessage) + ". " + FormMessage(w.form));
+  // A text an earlier run left beside the file is worth more than either.
+  if (result.read || result.info.kind == FileKind::Missing)
+    PointOutLeftovers(ed, w.fileName, result.info);
   return result;
 }
 

@@ -8,16 +8,18 @@
 
 namespace qz {
 
+std::string WithHomeDirectory(Editor& ed, const std::string& name) {
+  // Only "~/" stands for the home directory; "~" alone is a file's name.
+  if (name.rfind("~/", 0) != 0) return name;
+  std::string home = ed.platform.environment("HOME");
+  return home.empty() ? name : home + name.substr(1);
+}
+
 std::string ExpandPath(Editor& ed, const std::string& name) {
   // No file's name holds a NUL byte: the system would read a shorter name,
   // the name of another file.
   if (name.find('\0') != std::string::npos) return std::string();
-  std::string path = name;
-  // Only "~/" stands for the home directory; "~" alone is a file's name.
-  if (path.rfind("~/", 0) == 0) {
-    std::string home = ed.platform.environment("HOME");
-    if (!home.empty()) path = home + path.substr(1);
-  }
+  std::string path = WithHomeDirectory(ed, name);
   if (path.empty() || path[0] != '/') {
     // Without a current directory a relative name stays relative: the
     // platform refuses it ("Path not found") rather than guess a place.

@@ -15,6 +15,8 @@ constexpr size_t kMaxPathLength = 255;
 // collapsed. Case is kept. Empty when the result would exceed 255
 // characters (a cut path would name another file).
 std::string ExpandPath(Editor& ed, const std::string& name);
+// The name with a leading "~/" made the home directory; otherwise as given.
+std::string WithHomeDirectory(Editor& ed, const std::string& name);
 // The name holds "*" or "?".
 bool HasWildcard(const std::string& name);
 // Some entry that is not a directory has this name, hidden ones included.

@@ -17,11 +17,22 @@ namespace {
 
 constexpr const char* kPartlyReadQuestion = "File was only partially read. Overwrite?";
 constexpr const char* kChangedOnDiskQuestion = "File changed on disk. Overwrite?";
+constexpr const char* kNotDurable = "File saved, but the disk did not confirm its name";
+
+bool SameFile(const FileInfo& a, const FileInfo& b) {
+  return a.kind != FileKind::Missing && b.kind != FileKind::Missing && a.device == b.device &&
+         a.inode == b.inode;
+}
 
 // A save under the name the window was loaded or last saved as goes over
-// that very file.
-bool OverOwnFile(const EditWindow& w) {
-  return !w.diskName.empty() && w.fileName == w.diskName;
+// that very file, and so does one under another name of it: a link, a hard
+// link, a path through a linked directory. The file is the one remembered,
+// or the one the remembered name reaches now.
+bool OverOwnFile(Editor& ed, const EditWindow& w) {
+  if (w.diskName.empty()) return false;
+  if (w.fileName == w.diskName) return true;
+  FileInfo now = ed.platform.fileInfo(w.fileName);
+  return SameFile(now, w.diskInfo) || SameFile(now, ed.platform.fileInfo(w.diskName));
 }
 
 // Another program changed or replaced the file since; one that has gone
@@ -34,7 +45,7 @@ bool ChangedOnDisk(Editor& ed, const EditWindow& w) {
 // Over its own file a save asks first when only the file's start was read,
 // or when the file changed on disk meanwhile.
 bool MayOverwrite(Editor& ed, const EditWindow& w) {
-  if (!OverOwnFile(w)) return true;
+  if (!OverOwnFile(ed, w)) return true;
   if (w.partlyRead && !AskYesNo(ed, kPartlyReadQuestion)) return false;
   return !ChangedOnDisk(ed, w) || AskYesNo(ed, kChangedOnDiskQuestion);
 }
@@ -43,7 +54,7 @@ bool MayOverwrite(Editor& ed, const EditWindow& w) {
 
 bool SaveWouldAsk(Editor& ed, int n) {
   const EditWindow& w = Window(ed, n);
-  return OverOwnFile(w) && (w.partlyRead || ChangedOnDisk(ed, w));
+  return OverOwnFile(ed, w) && (w.partlyRead || ChangedOnDisk(ed, w));
 }
 
 void SaveWindow(Editor& ed, int n) {
@@ -93,8 +104,13 @@ void SaveWindow(Editor& ed, int n) {
     w.history.MarkSaved();
     // The file now holds the whole text, as it stands on disk from here on.
     w.diskName = w.fileName;
-    w.diskInfo = p.fileInfo(w.fileName);
+    // As the save wrote it, not as the name shows it now: another
+    // program's write since is a change on disk.
+    SaveOutcome saved = p.lastSave();
+    w.diskInfo = saved.written.kind == FileKind::Missing ? p.fileInfo(w.fileName) : saved.written;
     w.partlyRead = false;
+    // The text is in the file; only its surviving a crash is not sure.
+    if (!saved.durable) ReportErrorText(ed, kNotDurable);
   }
   // Also after a failure, so auto-save retries only an interval later.
   w.savedAt = p.timeOfDay();

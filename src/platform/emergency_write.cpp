@@ -45,10 +45,10 @@ void PosixPlatform::setEmergencyHandler(EmergencyHandler handler, void* context)
 
 size_t PosixPlatform::runEmergencySave(char* report, size_t capacity) {
   // A save cut short leaves neither a mixed file nor a temporary one.
-  UndoSaveInProgress();
-  if (emergencyHandler_ == nullptr || emergencyStarted_) return 0;
+  size_t used = UndoSaveInProgress(report, capacity);
+  if (emergencyHandler_ == nullptr || emergencyStarted_) return used;
   emergencyStarted_ = 1;
-  return emergencyHandler_(emergencyContext_, report, capacity);
+  return used + emergencyHandler_(emergencyContext_, report + used, capacity - used);
 }
 
 int PosixPlatform::writeNewFile(const char* path, const uint8_t* bytes, size_t count) {

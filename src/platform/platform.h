@@ -97,6 +97,17 @@ inline bool SameVersion(const FileInfo& then, const FileInfo& now) {
          then.modifiedNanoseconds == now.modifiedNanoseconds;
 }
 
+// What the last save left on disk. `written` is the saved file as the save's
+// own descriptor saw it before the file took its name, so that a write by
+// another program just after is never taken for the editor's own; its kind
+// is Missing after a failed save, or where the platform cannot tell.
+// `durable` is false when the file holds the new text but the disk did not
+// confirm that its name will survive a crash.
+struct SaveOutcome {
+  FileInfo written;
+  bool durable = true;
+};
+
 // DOS result codes used by the editor.
 namespace dos {
 constexpr uint8_t kFileNotFound = 2;
@@ -163,6 +174,9 @@ class Platform {
 
   // --- Clock --------------------------------------------------------------
   virtual TimeOfDay timeOfDay() = 0;
+  // The local time of day of a file's modification time (seconds since
+  // 1970).
+  virtual TimeOfDay localTimeOf(int64_t seconds) = 0;
 
   // --- Files --------------------------------------------------------------
   // Every operation that fails records a DOS result code; `takeIoResult`
@@ -198,6 +212,8 @@ class Platform {
   // (an older file of that name is replaced). Links, mode and owner are kept.
   virtual void saveFile(const std::string& path, const uint8_t* data, size_t count,
                         const std::string& backupPath) = 0;
+  // What the last saveFile left, successful or not.
+  virtual SaveOutcome lastSave() { return {}; }
   // The file a path finally names, symbolic links followed; a dangling link
   // gives its missing target. Records nothing.
   virtual std::string resolveLinks(const std::string& path) = 0;

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -88,6 +89,14 @@ bool PosixPlatform::failInjected(FileOp op) {
   if (error == 0) return false;
   recordErrno(error);
   return true;
+}
+
+TimeOfDay PosixPlatform::localTimeOf(int64_t seconds) {
+  time_t t = static_cast<time_t>(seconds);
+  struct tm tm {};
+  if (::localtime_r(&t, &tm) == nullptr) return TimeOfDay{};
+  return TimeOfDay{static_cast<uint16_t>(tm.tm_hour), static_cast<uint16_t>(tm.tm_min),
+                   static_cast<uint16_t>(tm.tm_sec), 0};
 }
 
 uint8_t PosixPlatform::takeIoResult() {
@@ -178,8 +187,13 @@ FileHandle PosixPlatform::openConfig(const std::string& path) {
   size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::stat(dir.c_str(), &ds) == 0;
-  // Where others may put files, only our own settings count.
-  if (ok && (ds.st_mode & (S_IWGRP | S_IWOTH)) != 0 && st.st_uid != ::geteuid()) ok = false;
+  // Settings can bring macros and save on exit unasked: only a file of the
+  // user's or root's in a directory of the user's or root's counts, and
+  // where others may put files there, only the user's own.
+  const uid_t me = ::geteuid();
+  if (ok && ((st.st_uid != me && st.st_uid != 0) || (ds.st_uid != me && ds.st_uid != 0)))
+    ok = false;
+  if (ok && (ds.st_mode & (S_IWGRP | S_IWOTH)) != 0 && st.st_uid != me) ok = false;
   if (!ok) {
     ::close(fd);
     recordError(dos::kAccessDenied);

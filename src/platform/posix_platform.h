@@ -55,13 +55,18 @@ int FollowLinksGuarded(const std::string& path, std::string& target);
 
 // What a crash must put right in a save that is under way: a file being
 // overwritten in place gets its old bytes back, and a temporary file of the
-// save is removed. Async-signal-safe.
-void UndoSaveInProgress();
+// save is removed; a backup link that already holds the only copy of the
+// old text gets the backup name instead. A line for each old text that had
+// to stay under another name goes into `report`; the length used.
+// Async-signal-safe.
+size_t UndoSaveInProgress(char* report = nullptr, size_t capacity = 0);
 
 class PosixPlatform : public Platform {
  public:
   explicit PosixPlatform(size_t memoryBudget);
   ~PosixPlatform() override;
+
+  TimeOfDay localTimeOf(int64_t seconds) override;
 
   uint8_t takeIoResult() override;
   FileHandle openFile(const std::string& path) override;
@@ -79,6 +84,7 @@ class PosixPlatform : public Platform {
   void renameFile(const std::string& from, const std::string& to) override;
   void saveFile(const std::string& path, const uint8_t* data, size_t count,
                 const std::string& backupPath) override;
+  SaveOutcome lastSave() override { return lastSave_; }
   std::string resolveLinks(const std::string& path) override;
 
   bool findFirst(const std::string& pattern, uint8_t attributes, DirEntry& entry) override;
@@ -136,6 +142,7 @@ class PosixPlatform : public Platform {
   };
   std::map<uint8_t*, Block> blocks_;
   unsigned tempSerial_ = 0;  // makes the names of temporary files differ
+  SaveOutcome lastSave_;
   std::vector<DirEntry> search_;
   size_t searchNext_ = 0;
   EmergencyHandler emergencyHandler_ = nullptr;

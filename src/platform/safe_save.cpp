@@ -1,7 +1,8 @@
 // Saving a file so that it is never left half-written: the new bytes go to
 // a temporary file beside it that is renamed over the name; where replacing
-// the file would be wrong it is overwritten in place and put back on failure.
-#include <dirent.h>
+// the file would be wrong it is overwritten in place and put back on failure,
+// with its old bytes in a recovery file beside it until the new ones are on
+// the disk.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -57,9 +58,17 @@ void IgnoreResult(int) {}
 struct TempEntry {
   volatile sig_atomic_t used = 0;
   volatile sig_atomic_t known = 0;  // dev and ino are those of our file
+  // The backup link, once the new file (newDev, newIno) may have taken the
+  // name `target`: from then on it holds the only copy of the old text,
+  // which a crash renames to the backup name rather than remove it.
+  volatile sig_atomic_t promote = 0;
   dev_t dev = 0;
   ino_t ino = 0;
+  dev_t newDev = 0;
+  ino_t newIno = 0;
   char path[PATH_MAX + 1] = {};
+  char target[PATH_MAX + 1] = {};
+  char promoteTo[PATH_MAX + 1] = {};
 };
 
 struct SaveInProgress {
@@ -70,6 +79,9 @@ struct SaveInProgress {
   size_t oldSize = 0;
   // The temporary names of a save: its new file and its backup link.
   TempEntry temps[2];
+  // The recovery file of an in-place overwrite, made by this save.
+  volatile sig_atomic_t recovering = 0;
+  char recovery[PATH_MAX + 1] = {};
 };
 
 SaveInProgress gSave;
@@ -98,8 +110,27 @@ void KnowTemp(TempEntry* t, int fd) {
 }
 
 void ForgetTemp(TempEntry*& t) {
-  if (t != nullptr) t->used = 0;
+  if (t != nullptr) {
+    t->used = 0;
+    t->promote = 0;
+  }
   t = nullptr;
+}
+
+// Copies a name into a fixed buffer for the crash handler; false when it
+// does not fit.
+bool CopyName(const std::string& name, char (&to)[PATH_MAX + 1]) {
+  if (name.size() > PATH_MAX) return false;
+  name.copy(to, name.size());
+  to[name.size()] = '\0';
+  return true;
+}
+
+// Temporary names this process made and could not remove again. Only these
+// are ever removed later on: a name of the same form may be the user's own.
+std::vector<std::string>& LeftBehind() {
+  static std::vector<std::string> names;
+  return names;
 }
 
 // The file a path finally names, symbolic links followed; a dangling link
@@ -146,7 +177,8 @@ struct Temp {
   Temp& operator=(const Temp&) = delete;
   ~Temp() {
     if (fd >= 0) ::close(fd);
-    if (!name.empty() && !kept) ::unlink(name.c_str());
+    if (!name.empty() && !kept && ::unlink(name.c_str()) != 0 && errno != ENOENT)
+      LeftBehind().push_back(name);
     ForgetTemp(noted);
   }
   // Once renamed to its final name the file is no longer ours to remove.
@@ -173,8 +205,9 @@ int DropInheritedAcl(int fd) {
   return errno == ENODATA || errno == ENOTSUP ? 0 : errno;
 }
 
-// Puts the old bytes back into a file overwritten in place.
-void PutBack(int fd, const uint8_t* old, size_t size) {
+// Puts the old bytes back into a file overwritten in place; true when they
+// are all back on the disk.
+bool PutBack(int fd, const uint8_t* old, size_t size) {
   size_t done = 0;
   while (done < size) {
     ssize_t n = ::pwrite(fd, old + done, size - done, static_cast<off_t>(done));
@@ -183,20 +216,39 @@ void PutBack(int fd, const uint8_t* old, size_t size) {
     else if (n == 0 || errno != EINTR)
       break;
   }
-  if (::ftruncate(fd, static_cast<off_t>(size)) == 0) ::fsync(fd);
+  return done == size && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
+}
+
+// Removes the recovery file of an in-place overwrite once the file is whole
+// again, old or new.
+void DropRecovery() {
+  if (!gSave.recovering) return;
+  gSave.recovering = 0;
+  ::unlink(gSave.recovery);
 }
 
 class SafeSave {
  public:
-  SafeSave(const std::function<int(FileOp)>& injected, unsigned& serial)
-      : injected_(injected), serial_(serial) {}
+  SafeSave(const std::function<int(FileOp)>& injected, unsigned& serial, SaveOutcome& outcome)
+      : injected_(injected), serial_(serial), outcome_(outcome) {}
 
   // The errno of the failure, 0 when the file holds the new bytes.
   int Run(const std::string& path, const uint8_t* data, size_t count,
           const std::string& backupPath);
 
  private:
-  int Fail(FileOp op) { return injected_(op); }
+  int Fail(FileOp op) { return quiet_ ? 0 : injected_(op); }
+  // The saved file as its own descriptor shows it, before it takes the name.
+  void Remember(int fd);
+  // The directory entry after the new file took the name: a failure there
+  // leaves the text written, only not sure to survive a crash.
+  void SyncAfterRename(const std::string& dir) {
+    if (SyncDirectory(dir) != 0) outcome_.durable = false;
+  }
+  // The old bytes of a file about to be overwritten in place, synced under
+  // NAME.qz-restore beside it; false when no such file could be made.
+  bool MakeRecovery(const std::string& target, const std::string& dir,
+                    const std::vector<uint8_t>& old);
   std::string NextTempName(const std::string& dir);
   // `mode` as open(2) takes it: the umask or the directory's default ACL
   // applies.
@@ -221,7 +273,22 @@ class SafeSave {
 
   const std::function<int(FileOp)>& injected_;
   unsigned& serial_;
+  SaveOutcome& outcome_;
+  bool quiet_ = false;  // no faults injected: the recovery file is no step of the save
 };
+
+void SafeSave::Remember(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return;
+  FileInfo& info = outcome_.written;
+  info.kind = FileKind::Regular;
+  info.writable = true;
+  info.device = static_cast<uint64_t>(st.st_dev);
+  info.inode = static_cast<uint64_t>(st.st_ino);
+  info.size = static_cast<uint64_t>(st.st_size);
+  info.modifiedSeconds = static_cast<int64_t>(st.st_mtim.tv_sec);
+  info.modifiedNanoseconds = static_cast<int64_t>(st.st_mtim.tv_nsec);
+}
 
 std::string SafeSave::NextTempName(const std::string& dir) {
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -436,19 +503,21 @@ int SafeSave::LinkBackup(const std::string& target, const std::string& dir,
   return WriteTempCopy(dir, old.data(), old.size(), &st, bak);
 }
 
-// A save stopped between linking the backup and renaming leaves a second
-// link of ours to the file; it must not make the file look hard-linked.
+// A temporary link this process could not remove must not make the file
+// look hard-linked. Names of the same form that it did not make may be the
+// user's own links, and stay.
 void SafeSave::RemoveStaleTempLinks(const std::string& dir, const struct stat& st) {
-  DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return;
-  while (dirent* e = ::readdir(d)) {
-    std::string name = e->d_name;
-    if (name.rfind(kTempPrefix, 0) != 0) continue;
-    std::string full = dir + "/" + name;
+  std::vector<std::string>& names = LeftBehind();
+  for (size_t i = 0; i < names.size();) {
     struct stat ts;
-    if (::lstat(full.c_str(), &ts) == 0 && SameFile(ts, st)) ::unlink(full.c_str());
+    bool gone = ::lstat(names[i].c_str(), &ts) != 0;
+    if (!gone && DirectoryOf(names[i]) == dir && SameFile(ts, st))
+      gone = ::unlink(names[i].c_str()) == 0;
+    if (gone)
+      names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      ++i;
   }
-  ::closedir(d);
 }
 
 int SafeSave::SaveNew(const std::string& target, const std::string& dir, const uint8_t* data,
@@ -459,12 +528,14 @@ int SafeSave::SaveNew(const std::string& target, const std::string& dir, const u
   if (int e = CreateTemp(dir, tmp, 0666)) return e == ENOENT ? ENOTDIR : e;  // no directory
   if (int e = WriteAll(tmp.fd, data, count, true)) return e;
   if (int e = Sync(tmp.fd)) return e;
+  Remember(tmp.fd);
   if (int e = NameTemp(dir, tmp)) return e;
   if (int e = CloseTemp(tmp)) return e;
   if (int e = Fail(FileOp::Rename)) return e;
   if (::rename(tmp.name.c_str(), target.c_str()) != 0) return errno;
   tmp.Keep();
-  return SyncDirectory(dir);
+  SyncAfterRename(dir);
+  return 0;
 }
 
 int SafeSave::Replace(const std::string& target, const std::string& dir, int fd0,
@@ -484,11 +555,20 @@ int SafeSave::Replace(const std::string& target, const std::string& dir, int fd0
   // growth.
   if (e == ENOSPC || e == EDQUOT) return kUseInPlace;
   if (e != 0) return e;
+  Remember(tmp.fd);
   if (int r = NameTemp(dir, tmp)) return r;
   if (int r = CloseTemp(tmp)) return r;
   Temp bak;
   if (!backupPath.empty())
     if (int r = LinkBackup(target, dir, backupPath, bak)) return r;
+  // A crash from the rename on finds out whether the new file got the name;
+  // if it did, the backup link is the old text.
+  if (bak.noted != nullptr && tmp.noted != nullptr && tmp.noted->known &&
+      CopyName(backupPath, bak.noted->promoteTo) && CopyName(target, bak.noted->target)) {
+    bak.noted->newDev = tmp.noted->dev;
+    bak.noted->newIno = tmp.noted->ino;
+    bak.noted->promote = 1;
+  }
   e = Fail(FileOp::Rename);
   if (e == 0 && ::rename(tmp.name.c_str(), target.c_str()) != 0) e = errno;
   if (e != 0) {
@@ -508,7 +588,26 @@ int SafeSave::Replace(const std::string& target, const std::string& dir, int fd0
     }
     bak.Keep();
   }
-  return SyncDirectory(dir);
+  SyncAfterRename(dir);
+  return 0;
+}
+
+bool SafeSave::MakeRecovery(const std::string& target, const std::string& dir,
+                            const std::vector<uint8_t>& old) {
+  const std::string name = target + ".qz-restore";
+  if (BaseOf(name).size() > kMaxNameLength || !CopyName(name, gSave.recovery)) return false;
+  quiet_ = true;
+  Temp copy;
+  // Made as a new name, never over an older recovery file: that one may hold
+  // the text from before an earlier overwrite that was cut short.
+  bool made = WriteTempCopy(dir, old.data(), old.size(), nullptr, copy) == 0 &&
+              ::link(copy.name.c_str(), name.c_str()) == 0;
+  if (made) {
+    gSave.recovering = 1;
+    SyncDirectory(dir);
+  }
+  quiet_ = false;
+  return made;
 }
 
 int SafeSave::InPlace(const std::string& target, const std::string& dir, Descriptor& fd0,
@@ -545,6 +644,10 @@ int SafeSave::InPlace(const std::string& target, const std::string& dir, Descrip
     }
     bak.Keep();
   }
+  // A kill that cannot be caught still leaves the old bytes on the disk.
+  // Where no recovery file can be made (a directory that may not be
+  // written is one reason to save in place) the save goes on without it.
+  MakeRecovery(target, dir, old);
   // From the first byte written to the sync, a crash puts the old bytes
   // back before the program ends.
   gSave.fd = fd0.fd;
@@ -555,8 +658,13 @@ int SafeSave::InPlace(const std::string& target, const std::string& dir, Descrip
   if (e == 0) e = Fail(FileOp::Truncate);
   if (e == 0 && ::ftruncate(fd0.fd, static_cast<off_t>(count)) != 0) e = errno;
   if (e == 0) e = Sync(fd0.fd);
-  if (e != 0) restore();
+  if (e == 0) Remember(fd0.fd);
+  // Whole again, old or new: the recovery file is no longer needed, unless
+  // the old bytes could not all be put back.
+  bool whole = e == 0 || PutBack(fd0.fd, old.data(), old.size());
   gSave.overwriting = 0;
+  if (whole) DropRecovery();
+  gSave.recovering = 0;
   if (e != 0) return e;
   int fd = fd0.fd;
   fd0.fd = -1;
@@ -569,6 +677,7 @@ int SafeSave::InPlace(const std::string& target, const std::string& dir, Descrip
   if (e != 0) {
     fd0.fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd0.fd >= 0) restore();
+    outcome_.written = FileInfo{};
   }
   return e;
 }
@@ -621,10 +730,21 @@ int FollowLinksGuarded(const std::string& path, std::string& target) {
   return FollowLinks(path, target);
 }
 
-void UndoSaveInProgress() {
+size_t UndoSaveInProgress(char* report, size_t capacity) {
+  size_t used = 0;
+  auto note = [&](const char* text) {
+    for (; *text != '\0' && used < capacity; ++text) report[used++] = *text;
+  };
+  bool whole = true;
   if (gSave.overwriting) {
     gSave.overwriting = 0;
-    PutBack(gSave.fd, gSave.old, gSave.oldSize);
+    whole = PutBack(gSave.fd, gSave.old, gSave.oldSize);
+  }
+  if (whole) {
+    DropRecovery();
+  } else if (gSave.recovering) {
+    note(gSave.recovery);
+    note(": the text from before the save\n");
   }
   for (TempEntry& t : gSave.temps) {
     if (!t.used) continue;
@@ -635,8 +755,19 @@ void UndoSaveInProgress() {
     if (::lstat(t.path, &st) != 0) continue;
     bool ours = t.known ? st.st_dev == t.dev && st.st_ino == t.ino
                         : S_ISREG(st.st_mode) && st.st_size == 0 && st.st_uid == ::geteuid();
-    if (ours) ::unlink(t.path);
+    if (!ours) continue;
+    struct stat now;
+    bool replaced = t.promote && ::lstat(t.target, &now) == 0 && now.st_dev == t.newDev &&
+                    now.st_ino == t.newIno;
+    if (!replaced) {
+      ::unlink(t.path);
+    } else if (::rename(t.path, t.promoteTo) != 0) {
+      // The old text stays under the temporary name; the report says where.
+      note(t.path);
+      note(": the text from before the save\n");
+    }
   }
+  return used;
 }
 
 void PosixPlatform::saveFile(const std::string& path, const uint8_t* data, size_t count,
@@ -654,8 +785,12 @@ void PosixPlatform::saveFile(const std::string& path, const uint8_t* data, size_
     return;
   }
   std::function<int(FileOp)> injected = [this](FileOp op) { return injectedError(op); };
-  SafeSave save(injected, tempSerial_);
-  if (int e = save.Run(path, data, count, backupPath)) recordErrno(e);
+  lastSave_ = SaveOutcome{};
+  SafeSave save(injected, tempSerial_, lastSave_);
+  if (int e = save.Run(path, data, count, backupPath)) {
+    recordErrno(e);
+    lastSave_ = SaveOutcome{};
+  }
 }
 
 std::string PosixPlatform::resolveLinks(const std::string& path) {

@@ -37,6 +37,10 @@ description="$(field Description)"
   fail "the description is not a summary and two lines: $description"
 grep -q 'text editor' <<<"$description" || fail "the description does not say what QZ is"
 
+# The program is position-independent, so that its code gets address
+# randomisation like the rest of a hardened system.
+readelf -h "$qz" | grep -Eq 'Type: +DYN ' || fail "qz is no position-independent executable: $(readelf -h "$qz" | grep Type:)"
+
 # Depends names the package of every shared library the binary loads, and is
 # absent for a static binary.
 depends="$(field Depends)"

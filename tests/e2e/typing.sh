@@ -10,12 +10,12 @@ t send-keys -t e2e Enter
 t send-keys -t e2e -l 'two'
 t send-keys -t e2e Enter
 wait_for '^A +L 3 +C 3 '
-[ "$(row 1 | sed 's/ *$//')" = "  one" ] || fail "row 1"
-[ "$(row 2 | sed 's/ *$//')" = "  two" ] || fail "row 2 not indented"
-row 25 | grep -q 'Ins Indent' || fail "status line lacks Ins Indent"
+wait_row 1 '^  one *$'
+wait_row 2 '^  two *$'
+wait_row 25 'Ins Indent'
 t send-keys -t e2e BSpace BSpace BSpace
 wait_for '^A +L 2 +C 6 '
-[ -z "$(row 3 | tr -d ' ')" ] || fail "Backspace did not join"
+wait_row 3 '^ *$'
 t send-keys -t e2e Up End Delete
 wait_for '^  one  two *$'
 t send-keys -t e2e IC
@@ -23,4 +23,4 @@ wait_for 'Ovr Indent'
 t send-keys -t e2e Home
 t send-keys -t e2e -l 'XY'
 wait_for '^XYone  two *$'
-row 25 | grep -Eq '^A +L 1 +C 3 +\*' || fail "status line: $(row 25)"
+wait_row 25 '^A +L 1 +C 3 +\*'

@@ -222,6 +222,25 @@ TEST(ChangedOnDiskTest, NothingIsAskedForAnUnchangedOrDeletedFileOrAnotherName) 
   EXPECT_EQ(s.ReadFile("a.txt"), "theirs");
 }
 
+TEST(ChangedOnDiskTest, AnotherNameOfTheSameFileAsksToo) {
+  for (const char* name : {"link.txt", "hard.txt", "dirlink/a.txt"}) {
+    Scenario s;
+    s.WriteFile("a.txt", "first\x1A");
+    ASSERT_EQ(::symlink("a.txt", s.Path("link.txt").c_str()), 0);
+    ASSERT_EQ(::link(s.Path("a.txt").c_str(), s.Path("hard.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(".", s.Path("dirlink").c_str()), 0);
+    s.Start("a.txt");
+    s.Run();
+    s.WriteFile("a.txt", "theirs");
+    s.Keys({"End", "!", "Shift+F2", name, "Enter"});
+    s.Run();
+    EXPECT_EQ(s.RowTrimmed(25), kChangedQuestion) << name;
+    s.Keys({"n"});
+    s.Run();
+    EXPECT_EQ(s.ReadFile("a.txt"), "theirs") << name;
+  }
+}
+
 TEST(ChangedOnDiskTest, TheAutoSaveLeavesItAlone) {
   Scenario s;
   s.WriteFile("a.txt", "first");
@@ -274,6 +293,13 @@ TEST(HomeNameTest, OnlyALeadingTildeSlashIsTheHomeDirectory) {
   s.Run();
   EXPECT_EQ(s.Win().fileName, s.Path("home/x"));
   EXPECT_EQ(s.Text(), "home x");
+  // Inserted with Shift+F3 too, from a directory below the home.
+  ASSERT_EQ(::mkdir(s.Path("home/sub").c_str(), 0755), 0);
+  s.WriteFile("home/sub/h.txt", "sub h ");
+  s.Keys({"Shift+F3", "~/sub/h.txt", "Enter"});
+  s.Run();
+  EXPECT_EQ(s.ed.lastIoResult, 0);
+  EXPECT_EQ(s.Text(), "sub h home x");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // another name or the emergency save work as for any window.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -142,6 +144,23 @@ TEST(PartialReadTest, ASaveUnderAnotherNameAsksNothingAndEndsTheQuestions) {
   s.Keys({"Del", "F2"});
   s.Run();
   EXPECT_TRUE(Holds(s.ReadFile("copy.txt"), text.substr(1)));
+}
+
+// Every other name of the same file reaches the same bytes: the question
+// is asked for a link, a hard link and a path through a linked directory.
+TEST(PartialReadTest, AnotherNameOfTheSameFileAsksToo) {
+  for (const char* name : {"link.txt", "hard.txt", "dirlink/big.txt"}) {
+    Scenario s;
+    s.WriteFile("big.txt", BigFile());
+    ASSERT_EQ(::symlink("big.txt", s.Path("link.txt").c_str()), 0);
+    ASSERT_EQ(::link(s.Path("big.txt").c_str(), s.Path("hard.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(".", s.Path("dirlink").c_str()), 0);
+    LoadAndEdit(s, {"Shift+F2", name, "Enter"});
+    EXPECT_EQ(s.RowTrimmed(25), kQuestion) << name;
+    s.Keys({"n"});
+    s.Run();
+    EXPECT_TRUE(Holds(s.ReadFile("big.txt"), BigFile())) << name;
+  }
 }
 
 // A Unix text that fits on disk but not with its CR LF line ends in

@@ -28,6 +28,20 @@ TEST_P(RefusedKeyTest, InTheText) {
   EXPECT_EQ(s.platform.tones(), GetParam().tones);
 }
 
+// Refused at the end of a burst, it leaves the keys before it shown.
+TEST_P(RefusedKeyTest, LastInABurstTheScreenStillShowsTheKeysBefore) {
+  Scenario s;
+  s.Start();
+  s.ed.settings.bell = GetParam().bell;
+  s.SetText("{|}\r\nend");
+  s.Run();
+  s.Type("def\xe2\x82\xac");
+  s.Run();
+  EXPECT_EQ(s.Text(), "def\r\nend");
+  EXPECT_EQ(s.RowTrimmed(1), "def");
+  EXPECT_EQ(s.platform.tones(), GetParam().tones);
+}
+
 TEST_P(RefusedKeyTest, InAFieldItIsNoFirstKey) {
   Scenario s;
   s.Start();

@@ -66,8 +66,10 @@ TEST_P(CrashDuringSaveTest, LeavesTheFileWholeAndNoTemporaryFile) {
     SetUpLayout(s, l);
     std::string disk, other;
     std::vector<std::string> temps;
+    bool recovery = false;
     s.platform.atFileOp(static_cast<int>(n), [&] {
       UndoSaveInProgress();
+      recovery = s.Exists("f.txt.qz-restore");
       disk = Contents(s, "f.txt");
       if (l.hardLink) other = Contents(s, "g.txt");
       temps = TempFiles(s.dir);
@@ -79,7 +81,38 @@ TEST_P(CrashDuringSaveTest, LeavesTheFileWholeAndNoTemporaryFile) {
       EXPECT_EQ(other, disk) << where;
     }
     EXPECT_EQ(temps, std::vector<std::string>{}) << where;
+    EXPECT_FALSE(recovery) << where << ": the file is whole, its recovery copy goes";
   }
+}
+
+// An overwrite in place keeps the old bytes in a synced file beside the
+// target while it writes, for a kill no handler sees; they go once the new
+// bytes are on the disk.
+TEST(InPlaceSaveTest, TheOldBytesWaitBesideTheFileWhileItIsOverwritten) {
+  for (bool backup : {false, true}) {
+    Scenario s;
+    SetUpLayout(s, Layout{"in_place", true, backup, true});
+    std::string during = "never looked";
+    s.platform.beforeFileOp(FileOp::Truncate, [&] { during = Contents(s, "f.txt.qz-restore"); });
+    Save(s);
+    EXPECT_FALSE(s.Win().changed);
+    EXPECT_EQ(during, "old") << backup;
+    EXPECT_FALSE(s.Exists("f.txt.qz-restore")) << backup;
+    EXPECT_EQ(Contents(s, "g.txt"), "new") << backup;
+  }
+}
+
+// A hard link of the user's own whose name looks like a temporary file of
+// the save is no leftover: it stays, and shares the new text.
+TEST(InPlaceSaveTest, TheUsersOwnLinkNamedLikeATemporaryFileStays) {
+  Scenario s;
+  s.WriteFile("notes.txt", kOld);
+  ASSERT_EQ(::link(s.Path("notes.txt").c_str(), s.Path(".qz-mylink").c_str()), 0);
+  Prepare(s, "notes.txt", false);
+  Save(s);
+  EXPECT_FALSE(s.Win().changed);
+  ASSERT_TRUE(s.Exists(".qz-mylink"));
+  EXPECT_EQ(Contents(s, ".qz-mylink"), "new");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CrashDuringSaveTest,
@@ -195,6 +228,18 @@ TEST(ConfigOpenTest, AReadOnlyFileIsReadAndOneOthersPlantedIsNot) {
     if (!ours) ::chown(s.Path("QZ.CFG").c_str(), Nobody(), Nobody());
     s.Start();
     EXPECT_EQ(s.ed.settings.colourScheme, ours ? 2 : 3) << (ours ? "ours" : "another user's");
+  }
+  // A directory of another user's that no one else may write: neither that
+  // user's file nor one of root's linked in there is used.
+  for (uid_t owner : {Nobody(), uid_t{0}}) {
+    Scenario s;
+    ASSERT_EQ(::chmod(s.dir.c_str(), 0755), 0);
+    s.WriteFile("QZ.CFG", record);
+    ASSERT_EQ(::chown(s.Path("QZ.CFG").c_str(), owner, owner), 0);
+    ASSERT_EQ(::chown(s.dir.c_str(), Nobody(), Nobody()), 0);
+    s.Start();
+    EXPECT_EQ(s.ed.settings.colourScheme, 3) << "a file of uid " << owner;
+    ASSERT_EQ(::chown(s.dir.c_str(), 0, 0), 0);
   }
 }
 

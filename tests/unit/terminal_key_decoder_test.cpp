@@ -499,3 +499,88 @@ TEST(KeyDecoderTest, ConsoleModifierQueryAppliesToGreyKeysOnly) {
 
 }  // namespace
 }  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// The 8-bit C1 controls, raw and in UTF-8, lead the same sequences as their
+// 7-bit forms and are taken whole with them; so is an X10 mouse report,
+// whose three bytes after ESC [ M may be anything.
+INSTANTIATE_TEST_SUITE_P(EightBitControls, SequenceTest,
+                         ::testing::Values(SequenceCase{"\x9b"
+                                                        "2~",
+                                                        "Ins"},
+                                           SequenceCase{"\xc2\x9b"
+                                                        "2~",
+                                                        "Ins"},
+                                           SequenceCase{"\x9b"
+                                                        "A",
+                                                        "Up"},
+                                           SequenceCase{"\x8f"
+                                                        "P",
+                                                        "F1"},
+                                           SequenceCase{"\x9d"
+                                                        "0;title\x07",
+                                                        ""},
+                                           SequenceCase{"\xc2\x9d"
+                                                        "0;title\x07",
+                                                        ""},
+                                           SequenceCase{"\x90"
+                                                        "1$r0m\x1b\\",
+                                                        ""},
+                                           SequenceCase{"\x1b[M !!", ""},
+                                           SequenceCase{"\x1b[M\xff\xc3\xa9", ""}));
+
+// A control string open longer than the Esc delay without a byte was typed:
+// Alt with its introducer, then each byte a key of its own.
+TEST(KeyStreamTest, AControlStringThatStallsIsTyped) {
+  for (std::string_view lead : {"\x1b]", "\x1bP", "\x9d", "\xc2\x9d"}) {
+    KeyStream stream(SettingsFor(Any));
+    auto feed = [&](std::string_view p) {
+      stream.feed(reinterpret_cast<const uint8_t*>(p.data()), p.size());
+    };
+    std::vector<InputEvent> out;
+    auto drain = [&] {
+      for (; !stream.empty(); stream.pop()) out.push_back(stream.front());
+    };
+    feed(std::string(lead) + "h");
+    drain();
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(stream.inControlString());
+    stream.timeOut();
+    drain();
+    EXPECT_FALSE(stream.inControlString());
+    feed("ello");
+    drain();
+    std::vector<std::string> keys = KeysOf(out);
+    // Alt+] is no key of the PC's; Alt+P is.
+    if (lead == "\x1bP") {
+      ASSERT_FALSE(keys.empty());
+      EXPECT_EQ(keys[0], "Alt+P");
+      keys.erase(keys.begin());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"h", "e", "l", "l", "o"})) << lead.size();
+  }
+  // What comes after a stalled string is all there is: a paste that starts
+  // in it (by the 8-bit CSI, which does not break a string) ends with it.
+  {
+    KeyStream stream(SettingsFor(Any));
+    std::string_view bytes =
+        "\x9f\x9b"
+        "200~ab";
+    stream.feed(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    stream.timeOut();
+    EXPECT_FALSE(stream.unfinished());
+    std::vector<InputEvent> out;
+    for (; !stream.empty(); stream.pop()) out.push_back(stream.front());
+    EXPECT_EQ(KeysOf(out), (std::vector<std::string>{"paste:ab"}));
+  }
+  // A string that is still coming, and a paste, are no stalled string.
+  KeyStream stream(SettingsFor(Any));
+  std::string_view paste = "\x1b[200~\x1b]";
+  stream.feed(reinterpret_cast<const uint8_t*>(paste.data()), paste.size());
+  EXPECT_FALSE(stream.inControlString());
+}
+
+}  // namespace
+}  // namespace qz::test

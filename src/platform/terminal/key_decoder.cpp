@@ -3,6 +3,7 @@
 // layout in pc_keys.h.
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -382,7 +383,9 @@ bool OpensString(uint8_t c) {
 // A control string up to BEL or ESC \ is taken whole and dropped. Before
 // more than ESC and its introducer have come the two may still be Alt with
 // a capital letter or a sign; an ESC with anything but "\" after it breaks
-// the string off, and the next sequence starts at that ESC.
+// the string off, and the next sequence starts at that ESC. A terminal
+// sends a control string in one burst: one still open when the Esc delay
+// runs out was Alt with the introducer, and the bytes after it are typed.
 DecodeResult DecodeString(std::span<const uint8_t> in, bool timedOut) {
   size_t n = in.size();
   if (n == 2) return timedOut ? KeyResult(Text(in[1], kModAlt), 2) : Partial();
@@ -396,14 +399,21 @@ DecodeResult DecodeString(std::span<const uint8_t> in, bool timedOut) {
     return Dropped(i);
   }
   if (n >= kMaxString) return Overlong(kMaxString, SkipRest::String);
-  return timedOut ? Dropped(n) : Partial();
+  return timedOut ? KeyResult(Text(in[1], kModAlt), 2) : Partial();
 }
 
 DecodeResult DecodeEscape(std::span<const uint8_t> in, const DecoderSettings& s, bool timedOut) {
   size_t n = in.size();
   if (n == 1) return timedOut ? KeyResult(Named(KeyId::Esc), 1) : Partial();
   uint8_t c = in[1];
-  if (c == '[') return DecodeCsi(in, s, timedOut);
+  if (c == '[') {
+    // An X10 mouse report: three bytes of any value after ESC [ M.
+    if (n >= 3 && in[2] == 'M') {
+      if (n < 6) return timedOut ? Dropped(n) : Partial();
+      return Dropped(6);
+    }
+    return DecodeCsi(in, s, timedOut);
+  }
   if (c == 'O') return DecodeSs3(in, s, timedOut);
   if (OpensString(c)) return DecodeString(in, timedOut);
   if (c == kEsc) {
@@ -543,6 +553,50 @@ DecoderSettings DecoderSettingsFor(const std::string& term, uint8_t erase) {
   return s;
 }
 
+namespace {
+
+// The letter after ESC that stands for an 8-bit C1 control, or 0.
+uint8_t SevenBitFormOf(uint8_t c1) {
+  switch (c1) {
+    case 0x8F:
+      return 'O';  // SS3
+    case 0x90:
+      return 'P';  // DCS
+    case 0x98:
+      return 'X';  // SOS
+    case 0x9B:
+      return '[';  // CSI
+    case 0x9D:
+      return ']';  // OSC
+    case 0x9E:
+      return '^';  // PM
+    case 0x9F:
+      return '_';  // APC
+    default:
+      return 0;
+  }
+}
+
+// A sequence led by an 8-bit C1 control of `lead` bytes (raw, or C2 and
+// the control in UTF-8), decoded as its 7-bit form and taken whole. Alone,
+// the control is no Alt key: it is dropped.
+DecodeResult DecodeC1(std::span<const uint8_t> in, size_t lead, uint8_t letter,
+                      const DecoderSettings& s, bool timedOut) {
+  // The decision never looks further than a control string's limit.
+  std::array<uint8_t, kMaxString + 2> seven;
+  size_t rest = std::min(in.size() - lead, kMaxString);
+  seven[0] = kEsc;
+  seven[1] = letter;
+  std::memcpy(seven.data() + 2, in.data() + lead, rest);
+  DecodeResult r = DecodeEscape(std::span<const uint8_t>(seven.data(), rest + 2), s, timedOut);
+  if (r.status == DecodeStatus::Partial) return r;
+  if (r.length <= 2) return Dropped(lead);
+  r.length = r.length - 2 + lead;
+  return r;
+}
+
+}  // namespace
+
 DecodeResult DecodeKey(std::span<const uint8_t> input, const DecoderSettings& settings,
                        bool timedOut) {
   if (input.empty()) return Partial();
@@ -550,6 +604,10 @@ DecodeResult DecodeKey(std::span<const uint8_t> input, const DecoderSettings& se
   if (b == kEsc) return DecodeEscape(input, settings, timedOut);
   if (b < 0x20 || b == 0x7F) return KeyResult(ControlKey(b, settings), 1);
   if (b < 0x80) return KeyResult(Text(b), 1);
+  if (uint8_t letter = SevenBitFormOf(b)) return DecodeC1(input, 1, letter, settings, timedOut);
+  if (b == 0xC2 && input.size() >= 2)
+    if (uint8_t letter = SevenBitFormOf(input[1]))
+      return DecodeC1(input, 2, letter, settings, timedOut);
   return DecodeUtf8(input, timedOut);
 }
 

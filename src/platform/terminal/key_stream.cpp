@@ -37,10 +37,27 @@ void KeyStream::feed(const uint8_t* bytes, size_t count) {
 }
 
 void KeyStream::timeOut() {
-  skip_ = SkipRest::None;
-  if (inPaste_) endPaste();
   // What may have been the start of a paste's end marker is keys after all.
-  decode(true);
+  // Nothing more is coming, so a paste or an over-long sequence that starts
+  // among the bytes decoded now (after a stalled control string, say) ends
+  // with them.
+  do {
+    skip_ = SkipRest::None;
+    if (inPaste_) endPaste();
+    decode(true);
+  } while (inPaste_ || skip_ != SkipRest::None);
+}
+
+bool KeyStream::inControlString() const {
+  if (inPaste_ || skip_ != SkipRest::None || buffer_.empty()) return false;
+  auto opens = [](uint8_t c) { return c == ']' || c == 'P' || c == '_' || c == '^' || c == 'X'; };
+  const auto* b = reinterpret_cast<const uint8_t*>(buffer_.data());
+  // ESC and an introducer with more after them, or the 8-bit controls
+  // that stand for the same, raw or in UTF-8.
+  auto c1 = [](uint8_t c) { return c == 0x9D || c == 0x90 || c == 0x9E || c == 0x9F || c == 0x98; };
+  if (b[0] == 0x1B) return buffer_.size() > 2 && opens(b[1]);
+  if (b[0] == 0xC2) return buffer_.size() > 1 && c1(b[1]);
+  return c1(b[0]);
 }
 
 void KeyStream::clear() {

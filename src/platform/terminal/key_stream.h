@@ -44,6 +44,10 @@ class KeyStream {
   // end, or the rest of an over-long sequence is being skipped.
   bool unfinished() const { return inPaste_ || skip_ != SkipRest::None || !buffer_.empty(); }
   bool inPaste() const { return inPaste_; }
+  // True while a control string (ESC ] and the like) waits for its end. A
+  // terminal sends one in a single burst, so it waits no longer than a lone
+  // Esc: bytes that come slower than that are typed.
+  bool inControlString() const;
   // Length of the unfinished sequence, to choose how long to wait for it; a
   // paste or an over-long sequence counts as long.
   size_t unfinishedLength() const {

@@ -18,6 +18,7 @@
 
 #include "platform/dos_codes.h"
 #include "platform/platform.h"
+#include "platform/posix_platform.h"
 #include "platform/terminal/signals.h"
 
 namespace qz {
@@ -71,8 +72,16 @@ void Printer::open() {
   // A named file is created when missing; the parallel port device never
   // is. A pipe without a reader or a printer that is off-line refuses at
   // once instead of holding the editor.
-  int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | (given ? O_CREAT : 0);
-  fd_ = ::open(target.c_str(), flags, 0644);
+  // Links are followed by the rule of the saves: one that another user
+  // planted in a shared sticky directory is not, and a missing file is
+  // created only under the name given, never through a dangling link.
+  int flags = O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+  std::string file;
+  if (FollowLinksGuarded(target, file) == 0) {
+    fd_ = ::open(file.c_str(), flags | O_NOFOLLOW);
+    if (fd_ < 0 && errno == ENOENT && given && file == target)
+      fd_ = ::open(target.c_str(), flags | O_CREAT | O_EXCL, 0644);
+  }
   // One that could not be opened is tried again at the next print.
   opened_ = fd_ >= 0;
 }

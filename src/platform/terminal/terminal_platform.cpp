@@ -435,9 +435,11 @@ void TerminalPlatform::pump(int milliseconds) {
     int wait = MillisecondsUntil(deadline);
     if (stream_.unfinished()) {
       // ESC alone or ESC x may be a key by itself; a longer start of a
-      // sequence is given more time before it is dropped.
+      // sequence is given more time before it is dropped. A control string
+      // comes in one burst: one that stalls for the Esc delay was typed.
       size_t n = stream_.unfinishedLength();
-      int delay = n <= 2 ? escDelayMs_ : std::max(escDelayMs_, kSequenceDelayMs);
+      int delay = n <= 2 || stream_.inControlString() ? escDelayMs_
+                                                      : std::max(escDelayMs_, kSequenceDelayMs);
       auto due = lastByte_ + std::chrono::milliseconds(delay);
       if (now >= due) {
         stream_.timeOut();

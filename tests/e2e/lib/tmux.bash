@@ -67,6 +67,18 @@ wait_for() {
   fail "no row matches /$pattern/ after ${limit}s"
 }
 
+# wait_row N PATTERN [SECONDS]: until row N matches (grep -E). A frame can
+# reach the terminal in more than one read, so a row other than the one
+# waited for is waited for too, never read once.
+wait_row() {
+  local i
+  for ((i = 0; i < ${3:-5} * 20; i++)); do
+    row "$1" | grep -Eq -- "$2" && return 0
+    sleep 0.05
+  done
+  fail "row $1 does not match /$2/ after ${3:-5}s: $(row "$1")"
+}
+
 # wait_gone PATTERN [SECONDS]: until no row of the pane matches.
 wait_gone() {
   local i

@@ -68,7 +68,20 @@ x11_start() {
     sed 's/^/| /' "$dir/terminal.err" | head -5
     exit 77
   fi
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  # Keys go to the window that has the input focus, and a window can take it
+  # only once it is mapped: on a busy machine that comes well after the
+  # window exists, and keys sent before it are lost. The focus is asked for
+  # without waiting for it (a wait for a focus the window already has only
+  # times out) and looked at again; some terminals give it on to another
+  # window of their own.
+  local focus
+  for ((i = 0; i < 200; i++)); do
+    focus=$(xdotool getwindowfocus 2>/dev/null)
+    [ "$focus" = "$window" ] && break
+    [ -n "$focus" ] && [ "$(xdotool getwindowpid "$focus" 2>/dev/null)" = "$term_pid" ] && break
+    xdotool windowfocus "$window" >/dev/null 2>&1
+    sleep 0.05
+  done
 }
 
 # wait_log TEXT: waits until qz or cat has written TEXT (a grep pattern).
