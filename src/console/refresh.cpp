@@ -106,12 +106,34 @@ void FollowHorizontally(EditWindow& w) {
 // The mark that shows a byte that is no part of a UTF-8 character.
 constexpr char kInvalidMark[] = "\xEF\xBF\xBD";
 
+// The code page 437 bytes of the characters a refresh met, kept for the
+// rest of it: a text repeats its few letters beyond ASCII.
+class GlyphMemo {
+ public:
+  std::optional<uint8_t> operator()(char32_t code) {
+    const size_t k = code % kSize;
+    if (codes_[k] != code) {
+      const std::optional<uint8_t> glyph = UnicodeToCp437(code);
+      codes_[k] = code;
+      bytes_[k] = glyph ? *glyph : -1;
+    }
+    if (bytes_[k] < 0) return std::nullopt;
+    return static_cast<uint8_t>(bytes_[k]);
+  }
+
+ private:
+  static constexpr size_t kSize = 64;
+  std::array<char32_t, kSize> codes_{};  // 0 for none: only codes from 80h are asked
+  std::array<int16_t, kSize> bytes_{};
+};
+
 // One row of a Unix text drawn by cells, from the line that starts at
 // `i`: each character in its cells, the wide ones in two, a TAB as blanks
 // up to the next tab stop; of a UTF-8 text, ASCII and the characters code
 // page 437 has as their bytes, the others as cell texts; of the other
 // forms, every byte as itself. Gives the offset of the next line.
-Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const BlockRange& block) {
+Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const BlockRange& block,
+                        GlyphMemo& glyphOf) {
   const Byte normal = SchemeAttr(ed, kNormalText);
   const Byte highlight = SchemeAttr(ed, kHighlight);
   const bool showDots = ed.settings.showDots;
@@ -177,13 +199,16 @@ Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const 
     }
     const Utf8Decoded d = DecodeUtf8Prefix(w.text + (i - 1), static_cast<size_t>(w.textEnd - i));
     std::optional<uint8_t> glyph;
-    if (d.status == Utf8Status::kValid && next - i == d.length) glyph = UnicodeToCp437(d.code);
+    const bool single = d.status == Utf8Status::kValid && next - i == d.length;
+    if (single) glyph = glyphOf(d.code);
     if (glyph) {
       put(c++, *glyph, a);
     } else {
       CellText& t = text(c);
       if (d.status != Utf8Status::kValid) {
         std::copy_n(kInvalidMark, 3, t.begin());
+      } else if (single) {
+        std::copy_n(w.text + (i - 1), d.length, t.begin());
       } else {
         // A long run of marks keeps those that fit, whole.
         size_t n = 0;
@@ -267,10 +292,11 @@ void DrawTextRows(Editor& ed, const EditWindow& w) {
   const bool characters = HoldsCharacters(w);
   const bool tabs = SpreadsTabs(w);
   Offset i = static_cast<Offset>(w.top.offset - w.top.column + 1);
+  GlyphMemo glyphOf;
   for (int r = 1; r <= kTextRows; ++r) {
     // A code page 437 line without a TAB shows its bytes as they are.
     if (characters || (tabs && LineHoldsTab(w, i)))
-      i = DrawCharacterRow(ed, w, i, r, block);
+      i = DrawCharacterRow(ed, w, i, r, block, glyphOf);
     else
       i = DrawByteRow(ed, w, i, r, block);
   }
