@@ -2,6 +2,8 @@
 // before its end mark.
 #include "text/characters.h"
 
+#include <algorithm>
+
 #include "platform/utf8.h"
 
 namespace qz {
@@ -111,7 +113,9 @@ uint16_t CellColumn(const EditWindow& w, const TextPos& p) {
     cells += static_cast<unsigned>(c.cells);
     at = c.next;
   }
-  return static_cast<uint16_t>(cells);
+  // A line of more than 8,191 TABs runs past the last column a view can
+  // start at; its far end counts as that column.
+  return static_cast<uint16_t>(std::min(cells, 65535u));
 }
 
 Offset OffsetAtCell(const EditWindow& w, Offset lineStart, uint16_t cell) {

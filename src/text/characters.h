@@ -47,8 +47,8 @@ CharacterSpan CharacterOnCell(const EditWindow& w, Offset at, unsigned cell);
 
 // The cell column of a position: 1 + the cells of the characters from its
 // line's start up to it; 0 on the LF of a CR LF pair. On a TAB, the TAB's
-// first cell. Equals p.column in a DOS text, and in a code page 437 Unix
-// text on a line without a TAB before the position.
+// first cell; at most 65,535. Equals p.column in a DOS text, and in a code
+// page 437 Unix text on a line without a TAB before the position.
 uint16_t CellColumn(const EditWindow& w, const TextPos& p);
 // The offset of the character that covers cell `cell` (from 1) of the line
 // that starts at `lineStart`, or of the line's end when the line is

@@ -100,6 +100,20 @@ TEST(TabScreenTest, TheViewScrollsByCellsOverTabs) {
   }
 }
 
+// A line of 9,000 TABs runs past cell 65,535, the last a view can start
+// near: its far end counts as that cell, and the view stays on the cursor.
+TEST(TabScreenTest, ALineLongerThanTheLastCellKeepsTheCursorInView) {
+  Scenario s;
+  Show(s, TextForm::Unix, std::string(9000, '\t') + "x", {"End"});
+  EXPECT_EQ(Column(s), "65535");
+  EXPECT_EQ(s.platform.cursorColumn(), 80);
+  s.Keys({"Home"});
+  s.Run();
+  RefreshScreen(s.ed);
+  EXPECT_EQ(Column(s), "1");
+  EXPECT_EQ(s.Win().leftColumn, 1);
+}
+
 // With the dots shown, the blanks of the text show as dots and a TAB's as
 // blanks; a block over a TAB highlights each of its cells.
 TEST(TabScreenTest, DotsAndTheBlockOverATab) {
