@@ -289,13 +289,16 @@ bool LineHoldsTab(const EditWindow& w, Offset i) {
 
 void DrawTextRows(Editor& ed, const EditWindow& w) {
   const BlockRange block = w.blockMark != 0 ? BlockOf(w) : BlockRange{0, 0};
-  const bool characters = HoldsCharacters(w);
-  const bool tabs = SpreadsTabs(w);
   Offset i = static_cast<Offset>(w.top.offset - w.top.column + 1);
+  if (!SpreadsTabs(w)) {
+    for (int r = 1; r <= kTextRows; ++r) i = DrawByteRow(ed, w, i, r, block);
+    return;
+  }
+  // A code page 437 line without a TAB shows its bytes as they are.
+  const bool characters = HoldsCharacters(w);
   GlyphMemo glyphOf;
   for (int r = 1; r <= kTextRows; ++r) {
-    // A code page 437 line without a TAB shows its bytes as they are.
-    if (characters || (tabs && LineHoldsTab(w, i)))
+    if (characters || LineHoldsTab(w, i))
       i = DrawCharacterRow(ed, w, i, r, block, glyphOf);
     else
       i = DrawByteRow(ed, w, i, r, block);
