@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "console/boxes.h"
@@ -70,19 +71,22 @@ void FollowVertically(EditWindow& w) {
   }
 }
 
-// In a text of characters the view's left column counts cells, and the
-// cursor's character is kept in view whole.
+// In a Unix text the view's left column counts cells, and the cursor's
+// character is kept in view whole; of a TAB, its first cell, where the
+// cursor shows.
 void FollowCellsHorizontally(EditWindow& w) {
   const uint16_t cell = CellColumn(w, w.cursor);
   const bool atLineEnd = w.cursor.offset >= w.textEnd || w.at(w.cursor.offset) == kCR;
-  const int cells = atLineEnd ? 1 : std::max(1, CharacterCellsAt(w, w.cursor.offset));
+  const int cells = atLineEnd || w.at(w.cursor.offset) == '\t'
+                        ? 1
+                        : std::max(1, CharacterCellsAt(w, w.cursor.offset));
   if (w.leftColumn > cell) w.leftColumn = cell;
   if (cell + cells - 1 >= w.leftColumn + kWidth)
     w.leftColumn = static_cast<uint16_t>(cell + cells - kWidth);
 }
 
 void FollowHorizontally(EditWindow& w) {
-  if (HoldsCharacters(w)) return FollowCellsHorizontally(w);
+  if (SpreadsTabs(w)) return FollowCellsHorizontally(w);
   if (w.leftColumn > w.cursor.column) {
     // The top line's start (top.offset - top.column + 1) stays; 16-bit
     // wrap-around keeps that true when top.column is the smaller.
@@ -102,33 +106,84 @@ void FollowHorizontally(EditWindow& w) {
 // The mark that shows a byte that is no part of a UTF-8 character.
 constexpr char kInvalidMark[] = "\xEF\xBF\xBD";
 
-// One row of a text of characters, from the line that starts at `i`: each
-// character in its cells, the wide ones in two, ASCII and the characters
-// code page 437 has as their bytes, the others as cell texts. Gives the
-// offset of the next line.
-Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const BlockRange& block) {
+// The code page 437 bytes of the characters a refresh met, kept for the
+// rest of it: a text repeats its few letters beyond ASCII.
+class GlyphMemo {
+ public:
+  std::optional<uint8_t> operator()(char32_t code) {
+    const size_t k = code % kSize;
+    if (codes_[k] != code) {
+      const std::optional<uint8_t> glyph = UnicodeToCp437(code);
+      codes_[k] = code;
+      bytes_[k] = glyph ? *glyph : -1;
+    }
+    if (bytes_[k] < 0) return std::nullopt;
+    return static_cast<uint8_t>(bytes_[k]);
+  }
+
+ private:
+  static constexpr size_t kSize = 64;
+  std::array<char32_t, kSize> codes_{};  // 0 for none: only codes from 80h are asked
+  std::array<int16_t, kSize> bytes_{};
+};
+
+// One row of a Unix text drawn by cells, from the line that starts at
+// `i`: each character in its cells, the wide ones in two, a TAB as blanks
+// up to the next tab stop; of a UTF-8 text, ASCII and the characters code
+// page 437 has as their bytes, the others as cell texts; of the other
+// forms, every byte as itself. Gives the offset of the next line.
+Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const BlockRange& block,
+                        GlyphMemo& glyphOf) {
   const Byte normal = SchemeAttr(ed, kNormalText);
   const Byte highlight = SchemeAttr(ed, kHighlight);
   const bool showDots = ed.settings.showDots;
+  const bool characters = HoldsCharacters(w);
   auto atLineEnd = [&](Offset k) { return k >= w.textEnd || w.at(k) == kCR; };
   auto attr = [&](Offset k) { return (block.lo <= k && k < block.hi) ? highlight : normal; };
   std::array<Byte, kWidth * 2> cells;
-  std::array<CellText, kWidth> texts{};
+  // The cell texts of the row, written to the screen after its bytes, and
+  // the columns that have one.
+  std::array<CellText, kWidth> texts;
+  std::array<uint8_t, kWidth> textColumns;
+  size_t textCount = 0;
+  auto text = [&](int c) -> CellText& {
+    textColumns[textCount++] = static_cast<uint8_t>(c);
+    CellText& t = texts[static_cast<size_t>(c)];
+    t = {};
+    return t;
+  };
   auto put = [&](int c, Byte ch, Byte a) {
     cells[static_cast<size_t>(c * 2)] = ch;
     cells[static_cast<size_t>(c * 2 + 1)] = a;
   };
-  int cell = 1;  // the line's cell that the character at i starts on
-  int c = 0;     // the screen column from 0
+  unsigned cell = 1;  // the line's cell that the character at i starts on
+  int c = 0;          // the screen column from 0
   while (c < kWidth && !atLineEnd(i)) {
-    const Offset next = NextCharacter(w, i);
-    const int width = CharacterCellsAt(w, i);
-    const int first = cell - w.leftColumn;  // its first cell on the screen
-    cell += width;
-    const Byte a = attr(i);
     const Byte b = w.at(i);
+    // An ASCII byte before another (the end mark at worst) is a character
+    // of one cell: the common case, drawn without the walk.
+    if (b < 0x80 && b != '\t' && w.at(i + 1) < 0x80) {
+      if (static_cast<int>(cell) >= w.leftColumn)
+        put(c++, showDots && b == ' ' ? kMiddleDot : b, attr(i));
+      ++cell;
+      ++i;
+      continue;
+    }
+    const CharacterSpan span = CharacterOnCell(w, i, cell);
+    const Offset next = span.next;
+    const int width = span.cells;
+    const int first = static_cast<int>(cell) - w.leftColumn;  // its first cell on the screen
+    cell += static_cast<unsigned>(width);
+    const Byte a = attr(i);
     if (width == 0 || first + width <= 0) {
       i = next;  // the byte-order mark, or left of the view
+      continue;
+    }
+    if (b == '\t') {
+      // Its blanks stay blank with the dots shown: the dots tell the blanks
+      // of the text from a TAB's.
+      for (; c < std::min(first + width, kWidth); ++c) put(c, ' ', a);
+      i = next;
       continue;
     }
     if (first < 0 || (width == 2 && first + 1 >= kWidth)) {
@@ -137,18 +192,23 @@ Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const 
       i = next;
       continue;
     }
+    if (!characters || (b < 0x80 && next == i + 1)) {
+      put(c++, showDots && b == ' ' ? kMiddleDot : b, a);
+      i = next;
+      continue;
+    }
     const Utf8Decoded d = DecodeUtf8Prefix(w.text + (i - 1), static_cast<size_t>(w.textEnd - i));
     std::optional<uint8_t> glyph;
-    if (b < 0x80 && next == i + 1)
-      glyph = showDots && b == ' ' ? kMiddleDot : b;
-    else if (d.status == Utf8Status::kValid && next - i == d.length)
-      glyph = UnicodeToCp437(d.code);
+    const bool single = d.status == Utf8Status::kValid && next - i == d.length;
+    if (single) glyph = glyphOf(d.code);
     if (glyph) {
       put(c++, *glyph, a);
     } else {
-      CellText& t = texts[static_cast<size_t>(c)];
+      CellText& t = text(c);
       if (d.status != Utf8Status::kValid) {
         std::copy_n(kInvalidMark, 3, t.begin());
+      } else if (single) {
+        std::copy_n(w.text + (i - 1), d.length, t.begin());
       } else {
         // A long run of marks keeps those that fit, whole.
         size_t n = 0;
@@ -164,7 +224,7 @@ Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const 
       }
       put(c++, '?', a);
       if (width == 2) {
-        texts[static_cast<size_t>(c)][0] = kWideRightHalf;
+        text(c)[0] = kWideRightHalf;
         put(c++, '?', a);
       }
     }
@@ -174,51 +234,74 @@ Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const 
   // running on over it is highlighted to the right edge.
   for (; c < kWidth; ++c) put(c, ' ', attr(i));
   ToScreen(ed, cells.data(), CellOffset(1, r), kWidth * 2);
-  CellText* screen = ed.platform.cellTexts() + CellOffset(1, r) / 2;
-  for (size_t k = 0; k < kWidth; ++k)
-    if (texts[k][0] != 0) screen[k] = texts[k];
+  if (characters) {
+    CellText* screen = ed.platform.cellTexts() + CellOffset(1, r) / 2;
+    for (size_t k = 0; k < textCount; ++k) screen[textColumns[k]] = texts[textColumns[k]];
+  }
   while (!atLineEnd(i)) ++i;
   if (i < w.textEnd) ++i;
   if (i < w.textEnd && w.at(i) == kLF) ++i;
   return i;
 }
 
-void DrawTextRows(Editor& ed, const EditWindow& w) {
-  const BlockRange block = w.blockMark != 0 ? BlockOf(w) : BlockRange{0, 0};
+// One row of a text drawn byte for byte, from the line that starts at `i`:
+// every byte in one cell. Gives the offset of the next line.
+Offset DrawByteRow(Editor& ed, const EditWindow& w, Offset i, int r, const BlockRange& block) {
   const Byte normal = SchemeAttr(ed, kNormalText);
   const Byte highlight = SchemeAttr(ed, kHighlight);
   const bool showDots = ed.settings.showDots;
-  auto atLineEnd = [&](Offset i) { return i >= w.textEnd || w.at(i) == kCR; };
+  auto atLineEnd = [&](Offset k) { return k >= w.textEnd || w.at(k) == kCR; };
+  // The part of the line left of the view.
+  for (int skip = 1; skip < w.leftColumn && !atLineEnd(i); ++skip) ++i;
+  // Blanks past the line end stand for the line end itself, so
+  // a block running on over it is highlighted to the right edge.
+  std::array<Byte, kWidth * 2> cells;
+  for (int c = 0; c < kWidth; ++c) {
+    Byte ch = ' ';
+    const Offset stands = i;
+    if (!atLineEnd(i)) {
+      ch = w.at(i);
+      if (showDots && ch == ' ') ch = kMiddleDot;
+      ++i;
+    }
+    cells[static_cast<size_t>(c * 2)] = ch;
+    cells[static_cast<size_t>(c * 2 + 1)] =
+        (block.lo <= stands && stands < block.hi) ? highlight : normal;
+  }
+  ToScreen(ed, cells.data(), CellOffset(1, r), kWidth * 2);
+  // On to the next line: only a CR ends a screen line, and the LF after
+  // it is never shown.
+  if (i < w.textEnd) ++i;
+  while (i < w.textEnd && w.at(static_cast<Offset>(i - 1)) != kCR) ++i;
+  if (i < w.textEnd && w.at(i) == kLF) ++i;
+  return i;
+}
 
+// The line that starts at `i` holds a TAB.
+bool LineHoldsTab(const EditWindow& w, Offset i) {
+  const Byte* from = w.text + (i - 1);
+  const size_t rest = static_cast<size_t>(w.textEnd - i);
+  const void* cr = std::memchr(from, kCR, rest);
+  const size_t length =
+      cr != nullptr ? static_cast<size_t>(static_cast<const Byte*>(cr) - from) : rest;
+  return std::memchr(from, '\t', length) != nullptr;
+}
+
+void DrawTextRows(Editor& ed, const EditWindow& w) {
+  const BlockRange block = w.blockMark != 0 ? BlockOf(w) : BlockRange{0, 0};
   Offset i = static_cast<Offset>(w.top.offset - w.top.column + 1);
-  if (HoldsCharacters(w)) {
-    for (int r = 1; r <= kTextRows; ++r) i = DrawCharacterRow(ed, w, i, r, block);
+  if (!SpreadsTabs(w)) {
+    for (int r = 1; r <= kTextRows; ++r) i = DrawByteRow(ed, w, i, r, block);
     return;
   }
+  // A code page 437 line without a TAB shows its bytes as they are.
+  const bool characters = HoldsCharacters(w);
+  GlyphMemo glyphOf;
   for (int r = 1; r <= kTextRows; ++r) {
-    // The part of the line left of the view.
-    for (int skip = 1; skip < w.leftColumn && !atLineEnd(i); ++skip) ++i;
-    // Blanks past the line end stand for the line end itself, so
-    // a block running on over it is highlighted to the right edge.
-    std::array<Byte, kWidth * 2> cells;
-    for (int c = 0; c < kWidth; ++c) {
-      Byte ch = ' ';
-      const Offset stands = i;
-      if (!atLineEnd(i)) {
-        ch = w.at(i);
-        if (showDots && ch == ' ') ch = kMiddleDot;
-        ++i;
-      }
-      cells[static_cast<size_t>(c * 2)] = ch;
-      cells[static_cast<size_t>(c * 2 + 1)] =
-          (block.lo <= stands && stands < block.hi) ? highlight : normal;
-    }
-    ToScreen(ed, cells.data(), CellOffset(1, r), kWidth * 2);
-    // On to the next line: only a CR ends a screen line, and the LF after
-    // it is never shown.
-    if (i < w.textEnd) ++i;
-    while (i < w.textEnd && w.at(static_cast<Offset>(i - 1)) != kCR) ++i;
-    if (i < w.textEnd && w.at(i) == kLF) ++i;
+    if (characters || LineHoldsTab(w, i))
+      i = DrawCharacterRow(ed, w, i, r, block, glyphOf);
+    else
+      i = DrawByteRow(ed, w, i, r, block);
   }
 }
 

@@ -50,18 +50,42 @@ char32_t Cp437ToUnicode(uint8_t byte) {
   return kGlyphs[byte];
 }
 
+namespace {
+
+// Both tables as one, sorted by character, for a binary search. For each
+// character the bytes of the glyph table come first, lowest first, then
+// those of the alternates in their order, as the tables are read.
+struct ByCode {
+  char32_t code;
+  uint16_t order;  // the byte for a glyph, 256 + its index for an alternate
+  uint8_t byte;
+};
+constexpr size_t kByCodeSize = kGlyphs.size() + std::size(kAlternates);
+constexpr std::array<ByCode, kByCodeSize> kByCode = [] {
+  std::array<ByCode, kByCodeSize> table{};
+  size_t n = 0;
+  for (size_t b = 0; b < kGlyphs.size(); ++b)
+    table[n++] = {kGlyphs[b], static_cast<uint16_t>(b), static_cast<uint8_t>(b)};
+  for (size_t k = 0; k < std::size(kAlternates); ++k)
+    table[n++] = {kAlternates[k].first, static_cast<uint16_t>(256 + k), kAlternates[k].second};
+  std::sort(table.begin(), table.end(), [](const ByCode& a, const ByCode& b) {
+    return a.code != b.code ? a.code < b.code : a.order < b.order;
+  });
+  return table;
+}();
+
+}  // namespace
+
 std::optional<uint8_t> UnicodeToCp437(char32_t code, bool allowPictures) {
   if (code < 0x80) return static_cast<uint8_t>(code);
-  for (int b = 0; b < 256; ++b) {
-    if (kGlyphs[b] != code) continue;
-    bool picture = b < 0x20 || b == 0x7F;
-    if (picture && !allowPictures) continue;
-    return static_cast<uint8_t>(b);
-  }
-  for (const auto& [alt, byte] : kAlternates) {
-    if (alt != code) continue;
-    if ((byte < 0x20 || byte == 0x7F) && !allowPictures) return std::nullopt;
-    return byte;
+  auto it = std::lower_bound(kByCode.begin(), kByCode.end(), code,
+                             [](const ByCode& e, char32_t c) { return e.code < c; });
+  for (; it != kByCode.end() && it->code == code; ++it) {
+    const bool picture = it->byte < 0x20 || it->byte == 0x7F;
+    if (!picture || allowPictures) return it->byte;
+    // A glyph that is a picture gives way to a later entry; an alternate
+    // that is one stands for nothing outside a paste.
+    if (it->order >= 256) return std::nullopt;
   }
   return std::nullopt;
 }

@@ -38,7 +38,9 @@ t send-keys -t e2e -l 'echo two'
 t send-keys -t e2e Enter
 t send-keys -t e2e -l 'echo three'
 t send-keys -t e2e F2
-wait_for "^A  L 4 +C 12 +$E2E_DIR/Makefile"
+# The TAB shows as blanks to column 9, and the column counts its cells.
+wait_for "^A  L 4 +C 19 +$E2E_DIR/Makefile"
+screen | grep -qx '        echo three *' || fail "the TAB is not shown as blanks"
 t send-keys -t e2e M-x
 expect_terminal_back 0
 [ "$(make -s -C "$E2E_DIR" 2>&1)" = "$(printf 'one\ntwo\nthree')" ] ||

@@ -73,5 +73,51 @@ TEST(CharactersTest, CellColumnsAndTheCellsBackToOffsets) {
   EXPECT_EQ(OffsetAtCell(w, line, 3), 6);
 }
 
+// A TAB of a Unix text runs to the next multiple of 8 cells from where it
+// stands, and a cell inside its blanks is the TAB's; in a DOS text a TAB is
+// one cell.
+TEST(CharactersTest, ATabOfAUnixTextTakesTheCellsToTheNextTabStop) {
+  struct Character {
+    Offset at;  // in the line
+    int cells;
+    uint16_t cell;
+  };
+  const struct {
+    TextForm form;
+    std::string line;
+    std::vector<Character> characters;
+    uint16_t endCell;
+  } cases[] = {
+      // "ab", TAB (3-8), "c" (9), TAB (10-16), TAB (17-24), "x" (25).
+      {TextForm::Unix,
+       "ab\tc\t\tx",
+       {{1, 1, 1}, {3, 6, 3}, {4, 1, 9}, {5, 7, 10}, {6, 8, 17}, {7, 1, 25}},
+       26},
+      {TextForm::UnixBytes, "\t\xFF\t", {{1, 8, 1}, {2, 1, 9}, {3, 7, 10}}, 17},
+      // A wide character and one of two bytes before the TABs.
+      {TextForm::UnixUtf8,
+       "\xE6\x9D\xB1\t\xC3\xA9\t\tx",
+       {{1, 2, 1}, {4, 6, 3}, {5, 1, 9}, {7, 7, 10}, {8, 8, 17}, {9, 1, 25}},
+       26},
+      {TextForm::Dos, "ab\tc", {{3, 1, 3}, {4, 1, 4}}, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TextWindow t("x\r\n" + c.line);
+    EditWindow& w = t.window;
+    w.form = c.form;
+    const Offset lineStart = 4;
+    for (const Character& ch : c.characters) {
+      const Offset at = static_cast<Offset>(lineStart + ch.at - 1);
+      EXPECT_EQ(CharacterCellsAt(w, at), ch.cells) << ch.at;
+      EXPECT_EQ(CellColumn(w, PositionOf(w, at)), ch.cell) << ch.at;
+      for (int k = 0; k < ch.cells; ++k)
+        EXPECT_EQ(OffsetAtCell(w, lineStart, static_cast<uint16_t>(ch.cell + k)), at)
+            << ch.at << " + " << k;
+    }
+    EXPECT_EQ(CellColumn(w, PositionOf(w, w.textEnd)), c.endCell);
+  }
+}
+
 }  // namespace
 }  // namespace qz::test
