@@ -93,10 +93,26 @@ TEST(UnixTabsTest, WordWrapCopiesTheTabs) {
   s.Start();
   s.SetText("\t\tone two{|}");
   s.Win().form = TextForm::Unix;
-  s.ed.settings.wrapLength = 12;
+  // The two TABs take 16 screen columns, so "two" ends in column 23.
+  s.ed.settings.wrapLength = 26;
   s.Keys({" three"});
   s.Run();
   EXPECT_EQ(Escaped(s.TextWithCursor()), Escaped("\t\tone two\r\n\t\tthree{|}"));
+}
+
+// Up and Down keep the screen column across a TAB: behind it is column 9,
+// which on a line of letters is the ninth letter, and on a TAB the TAB.
+TEST(UnixTabsTest, UpAndDownKeepTheScreenColumnAcrossTabs) {
+  Scenario s;
+  s.Start();
+  s.SetText("{|}\tab\r\nabcdefghij\r\nx\tyz");
+  s.Win().form = TextForm::Unix;
+  s.Keys({"Right", "Down"});
+  s.Run();
+  EXPECT_EQ(Escaped(s.TextWithCursor()), Escaped("\tab\r\nabcdefgh{|}ij\r\nx\tyz"));
+  s.Keys({"Left", "Down"});
+  s.Run();
+  EXPECT_EQ(Escaped(s.TextWithCursor()), Escaped("\tab\r\nabcdefghij\r\nx{|}\tyz"));
 }
 
 TEST(UnixTabsTest, TheSettingComesFromQzConf) {
