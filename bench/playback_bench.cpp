@@ -15,8 +15,8 @@ using qz::bench::WordText;
 void BM_MacroPlaybackThroughMainLoop(benchmark::State& state) {
   BenchEditor b;
   b.SetText(WordText(4000));
-  auto& keys = b.ed.macros.keys;
-  auto& lengths = b.ed.macros.lengths;
+  auto& keys = b.ed.config.macros.keys;
+  auto& lengths = b.ed.config.macros.lengths;
   // Macro 2: Right and Left in turn, a cheap command each.
   for (int p = 0; p < qz::kMacroLength; ++p)
     keys[1][p] = p % 2 == 0 ? qz::key::kRight : qz::key::kLeft;

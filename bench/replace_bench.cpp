@@ -38,10 +38,10 @@ void BM_ReplaceEveryEWithoutQuestions(benchmark::State& state) {
   }
   const std::string text = SampleText();
   const long replacements = std::count(text.begin(), text.end(), 'e');
-  ed.findText = "e";
-  ed.replaceText = "ee";
-  ed.noQuery = true;
-  ed.findMode = 2;
+  ed.find.findText = "e";
+  ed.find.replaceText = "ee";
+  ed.find.noQuery = true;
+  ed.find.findMode = 2;
   EditWindow& w = CurrentWindow(ed);
   platform.screenWrites = 0;
   for (auto _ : state) {
@@ -70,10 +70,10 @@ void BM_RemoveEveryEOfAFullText(benchmark::State& state) {
     state.SkipWithError("start-up failed");
     return;
   }
-  ed.findText = "e";
-  ed.replaceText.clear();
-  ed.noQuery = true;
-  ed.findMode = 2;
+  ed.find.findText = "e";
+  ed.find.replaceText.clear();
+  ed.find.noQuery = true;
+  ed.find.findMode = 2;
   EditWindow& w = CurrentWindow(ed);
   const Offset size = kTextBufferSize - 1;
   for (auto _ : state) {

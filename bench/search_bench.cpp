@@ -20,13 +20,13 @@ constexpr const char* kMissing = "qzjxqzjx";
 void BM_FindForwardMissing(benchmark::State& state) {
   BenchEditor b;
   b.SetText(WordText(65533));
-  b.ed.ignoreCase = state.range(0) != 0;
+  b.ed.find.ignoreCase = state.range(0) != 0;
   const qz::Offset limit = static_cast<qz::Offset>(b.Win().textEnd - 1);
   for (auto _ : state) {
     qz::TextPos p{1, 1, 1};
     qz::FindForward(b.ed, kMissing, p, limit);
     benchmark::DoNotOptimize(p);
-    if (b.ed.found) state.SkipWithError("found a string that is not there");
+    if (b.ed.find.found) state.SkipWithError("found a string that is not there");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 65533);
 }
@@ -38,11 +38,11 @@ void ReplaceAll(benchmark::State& state, size_t size, const char* find, const ch
   BenchEditor b;
   const std::string text = WordText(size);
   const auto occurrences = std::count(text.begin(), text.end(), find[0]);
-  b.ed.findText = find;
-  b.ed.replaceText = by;
-  b.ed.findOptions = "N";
-  b.ed.noQuery = true;
-  b.ed.findMode = 2;
+  b.ed.find.findText = find;
+  b.ed.find.replaceText = by;
+  b.ed.find.findOptions = "N";
+  b.ed.find.noQuery = true;
+  b.ed.find.findMode = 2;
   for (auto _ : state) {
     state.PauseTiming();
     b.SetText(text);

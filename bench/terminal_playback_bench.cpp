@@ -72,8 +72,8 @@ void BM_MacroPlaybackOnTheTerminal(benchmark::State& state) {
   std::copy(text.begin(), text.end(), w.text);
   w.textEnd = static_cast<qz::Offset>(text.size() + 1);
   w.at(w.textEnd) = qz::kEndMark;
-  auto& keys = ed.macros.keys;
-  auto& lengths = ed.macros.lengths;
+  auto& keys = ed.config.macros.keys;
+  auto& lengths = ed.config.macros.lengths;
   // Macro 3: Right and Left in turn; macro 2: 100 calls of macro 3; macro
   // 1: 99 calls of macro 2 and Alt+X, which ends the loop as nothing changed.
   for (int k = 0; k < qz::kMacroLength; ++k) {

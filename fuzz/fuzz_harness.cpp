@@ -44,13 +44,13 @@ void BoxedPlatform::changeDirectory(const std::string& path) {
 }
 
 void CheckInvariants(Editor& ed, bool afterRefresh) {
-  if (ed.windowCount < 1 || ed.windowCount > 3 || ed.currentWindow < 1 ||
-      ed.currentWindow > ed.windowCount) {
-    std::fprintf(stderr, "window table broken: count %d current %d\n", ed.windowCount,
-                 ed.currentWindow);
+  if (ed.win.windowCount < 1 || ed.win.windowCount > 3 || ed.win.currentWindow < 1 ||
+      ed.win.currentWindow > ed.win.windowCount) {
+    std::fprintf(stderr, "window table broken: count %d current %d\n", ed.win.windowCount,
+                 ed.win.currentWindow);
     std::abort();
   }
-  for (int i = 1; i <= ed.windowCount; ++i) {
+  for (int i = 1; i <= ed.win.windowCount; ++i) {
     std::string fault = CheckWindow(ed, i);
     if (!fault.empty()) {
       std::fprintf(stderr, "window %d: %s\n", i, fault.c_str());

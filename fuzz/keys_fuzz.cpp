@@ -124,7 +124,7 @@ std::string Unescaped(const std::string& shown) {
 void CheckEmergencySave(qz::Editor& ed) {
   char report[16384];
   std::string lines(report, qz::EmergencySave(ed, report, sizeof report));
-  for (int i = 1; i <= ed.windowCount; ++i) {
+  for (int i = 1; i <= ed.win.windowCount; ++i) {
     const qz::EditWindow& w = qz::Window(ed, i);
     std::string head = std::string("qz: window ") + static_cast<char>('@' + i) + " saved to ";
     size_t at = lines.find(head);
@@ -191,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if ((setup & 3) == 3) ed.argument = "A.TXT";
   if (!qz::StartUp(ed)) return 0;
   qz::ArmEmergencySave(ed);
-  qz::Settings& st = ed.settings;
+  qz::Settings& st = ed.config.settings;
   uint8_t a = in.next(), b = in.next();
   st.wrapLength = static_cast<uint16_t>((a & 3) == 0 ? 0 : 10 + a % 70);
   st.tabSpacing = static_cast<uint16_t>((a >> 2) & 7);
@@ -215,7 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ++gKeysExecuted;
       // Where the loop redraws next, the redraw is made here first, so that
       // the cursor is checked on the screen as the user would see it.
-      bool idle = !platform.keyWaiting() && e.macroDepth == 0;
+      bool idle = !platform.keyWaiting() && e.macro.macroDepth == 0;
       if (idle) qz::RefreshScreen(e);
       qz::fuzz::CheckInvariants(e, idle);
       // The clock moves on: twenty keys a minute.

@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
   }
   // A line of qz.conf that could not be read is told once, now that the
   // terminal shows it.
-  for (const std::string& problem : ed.userConf.problems)
+  for (const std::string& problem : ed.user.userConf.problems)
     std::fprintf(stderr, "qz: %s\n", Printable(problem).c_str());
   return code;
 }

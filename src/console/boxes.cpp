@@ -30,7 +30,7 @@ void PutCell(Editor& ed, int x, int y, Byte c) {
   const size_t offset = CellOffset(x, y);
   Byte* cell = ed.platform.videoMemory() + offset;
   cell[0] = c;
-  cell[1] = ed.textAttr;
+  cell[1] = ed.console.textAttr;
   ed.platform.cellTexts()[offset / 2] = CellText{};
 }
 
@@ -41,13 +41,14 @@ bool OnScreen(int x, int y) {
 // Puts back the attribute the attribute cursor covered.
 void HideAttributeCursor(Editor& ed) {
   int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
-  if (ed.settings.cursorType == 4 && OnScreen(x, y)) AttrAt(ed, x, y) = ed.attrUnderCursor;
+  if (ed.config.settings.cursorType == 4 && OnScreen(x, y))
+    AttrAt(ed, x, y) = ed.console.attrUnderCursor;
 }
 
 void ShowAttributeCursor(Editor& ed) {
   int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
   if (!OnScreen(x, y)) return;
-  ed.attrUnderCursor = AttrAt(ed, x, y);
+  ed.console.attrUnderCursor = AttrAt(ed, x, y);
   AttrAt(ed, x, y) = SchemeAttr(ed, kCursorCell);
 }
 
@@ -83,7 +84,7 @@ Byte* SaveScreenRect(Editor& ed, int x1, int y1, int x2, int y2) {
     texts.insert(texts.end(), row, row + rowBytes / 2);
     any = any || std::any_of(row, row + rowBytes / 2, [](const CellText& t) { return t[0] != 0; });
   }
-  if (any) ed.savedTexts.emplace_back(saved, std::move(texts));
+  if (any) ed.console.savedTexts.emplace_back(saved, std::move(texts));
   return saved;
 }
 
@@ -93,14 +94,14 @@ void RestoreScreenRect(Editor& ed, int x1, int y1, int x2, int y2, Byte* saved) 
   for (int y = y1; y <= y2; ++y)
     ToScreen(ed, saved + rowBytes * static_cast<size_t>(y - y1), CellOffset(x1, y),
              static_cast<uint16_t>(rowBytes));
-  auto texts = std::find_if(ed.savedTexts.begin(), ed.savedTexts.end(),
+  auto texts = std::find_if(ed.console.savedTexts.begin(), ed.console.savedTexts.end(),
                             [saved](const auto& entry) { return entry.first == saved; });
-  if (texts != ed.savedTexts.end()) {
+  if (texts != ed.console.savedTexts.end()) {
     for (int y = y1; y <= y2; ++y)
       std::copy_n(texts->second.begin() +
                       static_cast<std::ptrdiff_t>(static_cast<size_t>(y - y1) * rowBytes / 2),
                   rowBytes / 2, ed.platform.cellTexts() + CellOffset(x1, y) / 2);
-    ed.savedTexts.erase(texts);
+    ed.console.savedTexts.erase(texts);
   }
   ed.platform.release(saved, rowBytes * static_cast<size_t>(y2 - y1 + 1));
 }
@@ -166,14 +167,14 @@ uint8_t ReadCursorType(Editor& ed) {
 
 void SetCursorType(Editor& ed, uint8_t type) {
   HideAttributeCursor(ed);
-  ed.platform.setCursorShape(CursorShapeFor(type, ed.colourDisplay));
+  ed.platform.setCursorShape(CursorShapeFor(type, ed.console.colourDisplay));
   if (type == 4) ShowAttributeCursor(ed);
 }
 
 void PlaceCursor(Editor& ed, int x, int y) {
   HideAttributeCursor(ed);
   ed.platform.setCursorPosition(x, y);
-  if (ed.settings.cursorType == 4) ShowAttributeCursor(ed);
+  if (ed.config.settings.cursorType == 4) ShowAttributeCursor(ed);
 }
 
 PopUp::PopUp(Editor& ed, PopUpCursor cursor, std::optional<ScreenRect> area)
@@ -183,7 +184,7 @@ PopUp::PopUp(Editor& ed, PopUpCursor cursor, std::optional<ScreenRect> area)
       x_(ed.platform.cursorColumn()),
       y_(ed.platform.cursorRow()),
       type_(ReadCursorType(ed)),
-      textAttr_(ed.textAttr),
+      textAttr_(ed.console.textAttr),
       exceptions_(std::uncaught_exceptions()) {
   // Hidden before the screen is saved, so the saved screen holds no
   // attribute cursor.
@@ -196,7 +197,7 @@ PopUp::PopUp(Editor& ed, PopUpCursor cursor, std::optional<ScreenRect> area)
 PopUp::~PopUp() {
   if (!shown() || std::uncaught_exceptions() > exceptions_) return;
   if (area_) RestoreScreenRect(ed_, area_->x1, area_->y1, area_->x2, area_->y2, under_);
-  ed_.textAttr = textAttr_;
+  ed_.console.textAttr = textAttr_;
   // The cursor goes back over the restored screen, and to its place before
   // its type is set again, so an attribute cursor is put back in its own
   // cell. A hidden cursor left no attribute behind where it stands now; a

@@ -21,7 +21,7 @@ const ColourScheme& ColourSchemeNumber(int scheme) {
 }
 
 Byte SchemeAttr(const Editor& ed, SchemeByte which) {
-  return ColourSchemeNumber(ed.settings.colourScheme)[which];
+  return ColourSchemeNumber(ed.config.settings.colourScheme)[which];
 }
 
 }  // namespace qz

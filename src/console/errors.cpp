@@ -66,7 +66,7 @@ std::string IoMessage(int code) {
 
 std::string ErrorMessage(const Editor& ed, Error error) {
   if (error == Error::ExecFailed) return ExecMessage(ed.lastExecResult);
-  if (error == Error::Io) return IoMessage(ed.lastIoResult);
+  if (error == Error::Io) return IoMessage(ed.console.lastIoResult);
   for (const auto& e : kErrors)
     if (e.error == error) return e.text;
   return "Error " + NumberToText(static_cast<uint16_t>(error), 0);
@@ -77,14 +77,14 @@ void ReportError(Editor& ed, Error error) {
 }
 
 void ReportErrorText(Editor& ed, const std::string& text) {
-  if (ed.settings.bell) ed.platform.tone(kErrorTone.hertz, kErrorTone.milliseconds);
+  if (ed.config.settings.bell) ed.platform.tone(kErrorTone.hertz, kErrorTone.milliseconds);
   WriteMessageLine(ed, text.substr(0, 80) + " (press Esc)");
   // The wait reads the keyboard itself: no macro answers it, nothing is
   // recorded, no help opens.
   while (ReadKeyCode(ed) != key::kEsc) {
   }
-  if (ed.macroDepth > 0) {
-    ed.macroDepth = 0;
+  if (ed.macro.macroDepth > 0) {
+    ed.macro.macroDepth = 0;
     ShowMessage(ed, "Macro execution canceled");
   } else {
     ShowMessage(ed, "");
@@ -92,12 +92,12 @@ void ReportErrorText(Editor& ed, const std::string& text) {
 }
 
 void Beep(Editor& ed) {
-  if (ed.settings.bell) ed.platform.tone(kRefuseTone.hertz, kRefuseTone.milliseconds);
+  if (ed.config.settings.bell) ed.platform.tone(kRefuseTone.hertz, kRefuseTone.milliseconds);
 }
 
 void CheckIo(Editor& ed) {
-  ed.lastIoResult = ed.platform.takeIoResult();
-  if (ed.lastIoResult != 0) ReportError(ed, Error::Io);
+  ed.console.lastIoResult = ed.platform.takeIoResult();
+  if (ed.console.lastIoResult != 0) ReportError(ed, Error::Io);
 }
 
 }  // namespace qz

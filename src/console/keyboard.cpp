@@ -18,12 +18,12 @@ namespace {
 constexpr int kWaitSliceMs = 500;
 
 void AutoSaveDueWindows(Editor& ed) {
-  if (ed.settings.autoSaveMinutes == 0) return;
+  if (ed.config.settings.autoSaveMinutes == 0) return;
   TimeOfDay now = ed.platform.timeOfDay();
-  for (int i = 1; i <= ed.windowCount; ++i) {
+  for (int i = 1; i <= ed.win.windowCount; ++i) {
     EditWindow& w = Window(ed, i);
     uint16_t minutes = MinutesSince(w.savedAt, now);
-    if (minutes < ed.settings.autoSaveMinutes || !w.changed || w.fileName.empty()) continue;
+    if (minutes < ed.config.settings.autoSaveMinutes || !w.changed || w.fileName.empty()) continue;
     // A save that would ask (a file only partly read, or changed on disk)
     // is left to the user; the window is looked at again an interval later.
     if (SaveWouldAsk(ed, i))
@@ -53,7 +53,7 @@ KeyCode ReadKeyCode(Editor& ed) {
   }
   switch (k.character) {
     case 0x00:
-      if (k.scan == pc::kCharacterScan) ed.typedCharacter = ed.platform.takeCharacter();
+      if (k.scan == pc::kCharacterScan) ed.console.typedCharacter = ed.platform.takeCharacter();
       return k.scan == 0x03 ? 0 : static_cast<KeyCode>(256 + k.scan);
     case 0x08:
       return k.scan == 0x0E ? key::kBackspace : 8;
@@ -76,8 +76,8 @@ KeyCode GetKey(Editor& ed) {
   if (MacroPlaying(ed)) {
     k = NextMacroKey(ed);
   } else {
-    ed.keyFromMacro = false;
-    ed.keyEndedMacro = false;
+    ed.macro.keyFromMacro = false;
+    ed.macro.keyEndedMacro = false;
     // Auto-save runs while the wait lasts, and at least once also when a
     // key is already waiting.
     do {
@@ -90,28 +90,28 @@ KeyCode GetKey(Editor& ed) {
       if (k == key::kF1) ShowHelp(ed);
       if (k == key::kAltI) k = ShowCharTable(ed);
     } while (k == key::kF1 || k == key::kAltI);
-    if (ed.settings.keyClick) ed.platform.tone(kClickTone.hertz, kClickTone.milliseconds);
+    if (ed.config.settings.keyClick) ed.platform.tone(kClickTone.hertz, kClickTone.milliseconds);
     // A recording macro takes every key but the one that ends it.
     // A character key takes two more words, its character's high and low
     // halves.
-    if (ed.definingMacro != 0 && k != key::kAltD) {
-      uint16_t& length = ed.macros.lengths[ed.definingMacro - 1];
+    if (ed.macro.definingMacro != 0 && k != key::kAltD) {
+      uint16_t& length = ed.config.macros.lengths[ed.macro.definingMacro - 1];
       const int words = k == key::kCharacter ? 3 : 1;
       if (length + words > kMacroLength) {
         ReportError(ed, Error::MacroTooLong);
-        ed.definingMacro = 0;
+        ed.macro.definingMacro = 0;
       } else {
-        KeyCode* keys = ed.macros.keys[ed.definingMacro - 1].data();
+        KeyCode* keys = ed.config.macros.keys[ed.macro.definingMacro - 1].data();
         keys[length++] = k;
         if (words == 3) {
-          keys[length++] = static_cast<KeyCode>(ed.typedCharacter >> 16);
-          keys[length++] = static_cast<KeyCode>(ed.typedCharacter & 0xFFFF);
+          keys[length++] = static_cast<KeyCode>(ed.console.typedCharacter >> 16);
+          keys[length++] = static_cast<KeyCode>(ed.console.typedCharacter & 0xFFFF);
         }
       }
     }
   }
   // A message shown before this key gives way to the status line again.
-  ed.statusLineOn = true;
+  ed.console.statusLineOn = true;
   return k;
 }
 

@@ -56,19 +56,19 @@ void WriteMessageLine(Editor& ed, const std::string& text) {
 
 void ShowMessage(Editor& ed, const std::string& text) {
   WriteMessageLine(ed, text);
-  ed.statusLineOn = text.empty();
+  ed.console.statusLineOn = text.empty();
 }
 
 bool AskYesNo(Editor& ed, const std::string& question) {
   PopUp prompt(ed, PopUpCursor::kMoved);
   ShowMessage(ed, question + " (Y/N) ");
   PlaceCursor(ed, static_cast<int>(question.size()) + 8, 25);
-  SetCursorType(ed, ed.settings.cursorType);
+  SetCursorType(ed, ed.config.settings.cursorType);
   KeyCode k;
   do {
     k = GetKey(ed);
   } while (k != 'Y' && k != 'y' && k != 'N' && k != 'n' && k != key::kEsc);
-  ed.escPressed = k == key::kEsc;
+  ed.console.escPressed = k == key::kEsc;
   return k == 'Y' || k == 'y';
 }
 
@@ -84,7 +84,7 @@ char AskOption(Editor& ed, const std::string& menu) {
     if (k == key::kEsc || (c >= 'A' && c <= 'Z' && menu.find(c) != std::string::npos)) break;
     Beep(ed);
   }
-  ed.escPressed = k == key::kEsc;
+  ed.console.escPressed = k == key::kEsc;
   ShowMessage(ed, "");
   return c;
 }
@@ -126,7 +126,7 @@ bool PasteAsUtf8(LineField& line, const std::string& utf8) {
 // `first`, scrolled so that the cursor never passes column 80.
 void RunField(Editor& ed, LineField& line, const std::string& prompt) {
   PopUp field(ed, PopUpCursor::kMoved);
-  SetCursorType(ed, ed.settings.cursorType);
+  SetCursorType(ed, ed.config.settings.cursorType);
   const size_t width = prompt.size() < 79 ? 79 - prompt.size() : 1;
   size_t first = 0;
   auto show = [&] {
@@ -154,13 +154,13 @@ void RunField(Editor& ed, LineField& line, const std::string& prompt) {
       if (p.leftOut > 0) Beep(ed);
       pasted = std::move(p.bytes);
     } else if (k == key::kCharacter) {
-      AppendUtf8(pasted, ed.typedCharacter);
+      AppendUtf8(pasted, ed.console.typedCharacter);
     }
     if (k != key::kPaste || !utf8) refused = !line.Apply(k, pasted);
     if (refused) Beep(ed);
     show();
   } while (k != key::kEnter && k != key::kEsc);
-  ed.escPressed = k == key::kEsc;
+  ed.console.escPressed = k == key::kEsc;
   WriteMessageLine(ed, "");
 }
 
@@ -257,14 +257,14 @@ void ChooseYesNo(Editor& ed, bool& flag, const std::string& prompt) {
       Beep(ed);
     }
   }
-  ed.escPressed = k == key::kEsc;
+  ed.console.escPressed = k == key::kEsc;
   WriteMessageLine(ed, "");
   SetCursorType(ed, type);
 }
 
 void PressAnyKey(Editor& ed) {
   WriteMessageLine(ed, "Press any key to continue");
-  ed.escPressed = ReadKeyCode(ed) == key::kEsc;
+  ed.console.escPressed = ReadKeyCode(ed) == key::kEsc;
   WriteMessageLine(ed, "");
 }
 

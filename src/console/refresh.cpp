@@ -136,7 +136,7 @@ Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const 
                         GlyphMemo& glyphOf) {
   const Byte normal = SchemeAttr(ed, kNormalText);
   const Byte highlight = SchemeAttr(ed, kHighlight);
-  const bool showDots = ed.settings.showDots;
+  const bool showDots = ed.config.settings.showDots;
   const bool characters = HoldsCharacters(w);
   auto atLineEnd = [&](Offset k) { return k >= w.textEnd || w.at(k) == kCR; };
   auto attr = [&](Offset k) { return (block.lo <= k && k < block.hi) ? highlight : normal; };
@@ -249,7 +249,7 @@ Offset DrawCharacterRow(Editor& ed, const EditWindow& w, Offset i, int r, const 
 Offset DrawByteRow(Editor& ed, const EditWindow& w, Offset i, int r, const BlockRange& block) {
   const Byte normal = SchemeAttr(ed, kNormalText);
   const Byte highlight = SchemeAttr(ed, kHighlight);
-  const bool showDots = ed.settings.showDots;
+  const bool showDots = ed.config.settings.showDots;
   auto atLineEnd = [&](Offset k) { return k >= w.textEnd || w.at(k) == kCR; };
   // The part of the line left of the view.
   for (int skip = 1; skip < w.leftColumn && !atLineEnd(i); ++skip) ++i;
@@ -337,16 +337,16 @@ void ShowNameCharacters(Editor& ed, int column, int lastColumn, std::string_view
 
 void DrawStatusLine(Editor& ed, const EditWindow& w) {
   std::string line = kStatusTemplate;
-  Put(line, 1, std::string(1, WindowLetter(ed.currentWindow)));
+  Put(line, 1, std::string(1, WindowLetter(ed.win.currentWindow)));
   Put(line, 6, NumberToText(w.cursor.line, 0));
   Put(line, 14, NumberToText(CellColumn(w, w.cursor), 0));
   if (w.changed) Put(line, 20, "*");
   Put(line, 22, ShownName(ed, w.fileName));
   Put(line, 56, " ");
-  if (ed.settings.wrapLength > 0) Put(line, 57, "Wrap");
-  if (ed.settings.insertMode) Put(line, 62, "Ins");
-  if (ed.settings.autoIndent) Put(line, 66, "Indent");
-  if (ed.definingMacro != 0) Put(line, 73, "Def");
+  if (ed.config.settings.wrapLength > 0) Put(line, 57, "Wrap");
+  if (ed.config.settings.insertMode) Put(line, 62, "Ins");
+  if (ed.config.settings.autoIndent) Put(line, 66, "Indent");
+  if (ed.macro.definingMacro != 0) Put(line, 73, "Def");
   // Roughly how full the 65,534-byte text buffer is.
   Put(line, 77, NumberToText(static_cast<uint16_t>(w.textEnd / 655), 3));
   WriteMessageLine(ed, line);
@@ -363,11 +363,11 @@ void RefreshScreen(Editor& ed) {
   FollowHorizontally(w);
   DrawTextRows(ed, w);
   // A message on row 25 holds the status line back until the next key.
-  if (ed.statusLineOn) DrawStatusLine(ed, w);
+  if (ed.console.statusLineOn) DrawStatusLine(ed, w);
   // The attribute cursor must put back the freshly drawn attribute.
   const int x = ed.platform.cursorColumn(), y = ed.platform.cursorRow();
   if (x >= 1 && x <= kScreenColumns && y >= 1 && y <= kScreenRows)
-    ed.attrUnderCursor = ed.platform.videoMemory()[CellOffset(x, y) + 1];
+    ed.console.attrUnderCursor = ed.platform.videoMemory()[CellOffset(x, y) + 1];
   PlaceCursor(ed, CellColumn(w, w.cursor) - w.leftColumn + 1, w.cursor.line - w.top.line + 1);
 }
 

@@ -84,7 +84,7 @@ void DispatchKey(Editor& ed, KeyCode& key) {
     w.goalColumn = CellColumn(w, w.cursor);
   }
   if (&CurrentWindow(ed) != &w) KeepOnCharacter(CurrentWindow(ed));
-  if (ed.macroDepth == 0) {
+  if (ed.macro.macroDepth == 0) {
     for (int i = 1; i <= kMaxWindows; ++i) {
       EditWindow& changed = Window(ed, i);
       changed.history.End(SpotOf(changed), typed && &changed == &w);
@@ -102,12 +102,12 @@ void AboutLine(Editor& ed, KeyCode&) {
 }
 
 void ExitEditor(Editor& ed, KeyCode& key) {
-  ed.escPressed = false;
-  for (int i = 1; i <= ed.windowCount && !ed.escPressed; ++i) {
+  ed.console.escPressed = false;
+  for (int i = 1; i <= ed.win.windowCount && !ed.console.escPressed; ++i) {
     EditWindow& w = Window(ed, i);
     if (!w.changed) continue;
     bool saved = false;
-    if (ed.settings.saveOnExit) {
+    if (ed.config.settings.saveOnExit) {
       SaveWindow(ed, i);
       saved = true;
     } else {
@@ -118,9 +118,9 @@ void ExitEditor(Editor& ed, KeyCode& key) {
       }
     }
     // A save that failed or was cancelled keeps the editor running.
-    if (saved && w.changed) ed.escPressed = true;
+    if (saved && w.changed) ed.console.escPressed = true;
   }
-  if (ed.escPressed) key = 0;
+  if (ed.console.escPressed) key = 0;
 }
 
 }  // namespace qz

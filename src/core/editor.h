@@ -1,4 +1,5 @@
-// The whole editor: every subsystem's state in one object over one platform.
+// The whole editor: every subsystem's state in one object over one platform,
+// each as a member named after the subsystem that owns it.
 // `Editor ed{platform};` is a fresh editor.
 #pragma once
 
@@ -18,19 +19,20 @@
 
 namespace qz {
 
-struct Editor : WindowState,
-                ConsoleState,
-                ConfigRecord,
-                MacroState,
-                PasteState,
-                FindState,
-                FileState,
-                EmergencyState,
-                UserConfState {
+struct Editor {
   explicit Editor(Platform& p) : platform(p) {}
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
 
+  WindowState win;           // the windows and their texts
+  ConsoleState console;      // the screen, the status line, the last answer
+  ConfigRecord config;       // the settings and macros QZ.CFG holds
+  MacroState macro;          // recording and playing macros
+  PasteState paste;          // the paste buffer
+  FindState find;            // the find and replace texts and options
+  FileState files;           // the name given last, the form read last
+  EmergencyState emergency;  // where a crash saves the texts
+  UserConfState user;        // the settings of qz.conf
   Platform& platform;
   std::string argument;  // the first command-line argument, empty when none
   // The argument names a file that holds what came on standard input: the

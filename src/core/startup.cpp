@@ -28,16 +28,16 @@ constexpr int kMonochromeMode = 7;
 // The command line's file: a name is loaded, a pattern goes through the
 // picker.
 void LoadArgument(Editor& ed) {
-  ed.fileNameBuffer = ExpandPath(ed, ed.argument);
-  if (ed.fileNameBuffer.empty()) {
+  ed.files.fileNameBuffer = ExpandPath(ed, ed.argument);
+  if (ed.files.fileNameBuffer.empty()) {
     ReportError(ed, Error::IllegalFileName);
     return;
   }
-  if (HasWildcard(ed.fileNameBuffer)) {
-    ed.fileNameBuffer = FilePicker(ed, ed.fileNameBuffer);
-    if (!ed.escPressed) LoadFile(ed, ed.fileNameBuffer);
+  if (HasWildcard(ed.files.fileNameBuffer)) {
+    ed.files.fileNameBuffer = FilePicker(ed, ed.files.fileNameBuffer);
+    if (!ed.console.escPressed) LoadFile(ed, ed.files.fileNameBuffer);
   } else {
-    LoadFile(ed, ed.fileNameBuffer);
+    LoadFile(ed, ed.files.fileNameBuffer);
   }
 }
 
@@ -58,24 +58,24 @@ void LoadInput(Editor& ed) {
 
 bool StartUp(Editor& ed) {
   Platform& p = ed.platform;
-  ed.colourDisplay = p.videoMode() != kMonochromeMode;
-  ed.snowCheck = false;  // no CGA behind a terminal
+  ed.console.colourDisplay = p.videoMode() != kMonochromeMode;
+  ed.console.snowCheck = false;  // no CGA behind a terminal
   // What the screen had at start, given back by ShutDown.
-  ed.startCursorType = ReadCursorType(ed);
-  ed.startTextAttr = p.startTextAttribute();
-  ed.textAttr = ed.startTextAttr;
+  ed.console.startCursorType = ReadCursorType(ed);
+  ed.console.startTextAttr = p.startTextAttribute();
+  ed.console.textAttr = ed.console.startTextAttr;
   LoadConfig(ed);
   LoadUserConf(ed);
-  ed.pasteBuffer = p.allocate(kPasteBufferSize);
-  if (ed.pasteBuffer == nullptr) return false;
-  ed.pasteLength = 0;
-  ed.macroDepth = 0;
-  ed.definingMacro = 0;
-  ed.findText.clear();
-  ed.replaceText.clear();
-  ed.findOptions.clear();
-  ed.findMode = 1;
-  ed.escPressed = false;
+  ed.paste.pasteBuffer = p.allocate(kPasteBufferSize);
+  if (ed.paste.pasteBuffer == nullptr) return false;
+  ed.paste.pasteLength = 0;
+  ed.macro.macroDepth = 0;
+  ed.macro.definingMacro = 0;
+  ed.find.findText.clear();
+  ed.find.replaceText.clear();
+  ed.find.findOptions.clear();
+  ed.find.findMode = 1;
+  ed.console.escPressed = false;
   // Keys typed while the editor was loading are lost.
   FlushKeys(ed);
   // Window 1 always, windows 2 and 3 while memory allows.
@@ -86,8 +86,8 @@ bool StartUp(Editor& ed) {
     InitWindow(ed, i);
     ++i;
   } while (i <= kMaxWindows && p.largestFreeBlock() >= kTextBufferSize);
-  ed.windowCount = static_cast<uint8_t>(i - 1);
-  ed.currentWindow = 1;
+  ed.win.windowCount = static_cast<uint8_t>(i - 1);
+  ed.win.currentWindow = 1;
   if (ed.argument.empty()) {
     ShowMessage(ed, kStartUpLine);
     return true;
@@ -106,11 +106,11 @@ void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey,
   for (;;) {
     // A refused character is no key: answered here, it never keeps the
     // keys before it from being shown when nothing else follows.
-    while (ed.macroDepth == 0 && ed.platform.takeWaitingKey(kRefusedKey)) Beep(ed);
+    while (ed.macro.macroDepth == 0 && ed.platform.takeWaitingKey(kRefusedKey)) Beep(ed);
     // Redraw only when idle: typed-ahead and macro keys come first. A
     // playing macro asks nothing of the terminal; a resize or hang-up is
     // seen when playback ends, or at each turn of a macro loop.
-    if (ed.macroDepth == 0 && !ed.platform.keyWaiting()) {
+    if (ed.macro.macroDepth == 0 && !ed.platform.keyWaiting()) {
       RefreshScreen(ed);
       if (afterRefresh) afterRefresh(ed);
     }
@@ -123,8 +123,8 @@ void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey,
 }
 
 void ShutDown(Editor& ed) {
-  SetCursorType(ed, ed.startCursorType);
-  ed.textAttr = ed.startTextAttr;
+  SetCursorType(ed, ed.console.startCursorType);
+  ed.console.textAttr = ed.console.startTextAttr;
   ClearScreen(ed);
 }
 

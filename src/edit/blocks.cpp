@@ -31,9 +31,9 @@ bool CopyBlock(Editor& ed) {
     ReportError(ed, Error::BlockTooLarge);
     return false;
   }
-  ed.pasteLength = b.hi - b.lo;
-  std::copy_n(&w.at(b.lo), ed.pasteLength, ed.pasteBuffer);
-  ed.pasteHoldsUtf8 = HoldsCharacters(w);
+  ed.paste.pasteLength = b.hi - b.lo;
+  std::copy_n(&w.at(b.lo), ed.paste.pasteLength, ed.paste.pasteBuffer);
+  ed.paste.pasteHoldsUtf8 = HoldsCharacters(w);
   return true;
 }
 
@@ -58,8 +58,8 @@ void DeleteBlock(Editor& ed) {
 
 void PasteBlock(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
-  const std::string_view bytes = AsChars(ed.pasteBuffer, ed.pasteLength);
-  if (ed.pasteHoldsUtf8 == HoldsCharacters(w)) {
+  const std::string_view bytes = AsChars(ed.paste.pasteBuffer, ed.paste.pasteLength);
+  if (ed.paste.pasteHoldsUtf8 == HoldsCharacters(w)) {
     InsertOrReport(ed, w, w.cursor.offset, bytes);
     return;
   }
@@ -68,7 +68,7 @@ void PasteBlock(Editor& ed) {
   // with a message. A Unix text in code page 437 becomes a UTF-8 text
   // rather than lose one.
   const std::string block(bytes);
-  if (ed.pasteHoldsUtf8 && w.form == TextForm::Unix && NeedsUtf8(block)) {
+  if (ed.paste.pasteHoldsUtf8 && w.form == TextForm::Unix && NeedsUtf8(block)) {
     if (!HoldAsUtf8(w)) {
       ReportError(ed, Error::NotEnoughMemory);
       return;
@@ -76,7 +76,7 @@ void PasteBlock(Editor& ed) {
     InsertOrReport(ed, w, w.cursor.offset, bytes);
     return;
   }
-  PastedText pasted = BytesInForm(block, ed.pasteHoldsUtf8, w.form);
+  PastedText pasted = BytesInForm(block, ed.paste.pasteHoldsUtf8, w.form);
   if (!InsertOrReport(ed, w, w.cursor.offset, pasted.bytes)) return;
   if (pasted.leftOut > 0) {
     Beep(ed);
@@ -115,8 +115,8 @@ void CompareBlockCommand(Editor& ed, KeyCode&) {
   }
   // Exact bytes; a block equal only to the start of the buffer differs.
   BlockRange b = BlockOf(w);
-  bool equal = b.hi - b.lo == ed.pasteLength &&
-               std::equal(&w.at(b.lo), &w.at(b.lo) + ed.pasteLength, ed.pasteBuffer);
+  bool equal = b.hi - b.lo == ed.paste.pasteLength &&
+               std::equal(&w.at(b.lo), &w.at(b.lo) + ed.paste.pasteLength, ed.paste.pasteBuffer);
   ShowMessage(ed, equal ? "Block is equal to paste buffer" : "Block is not equal to paste buffer");
 }
 

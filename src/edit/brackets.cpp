@@ -34,7 +34,7 @@ void MatchForward(Editor& ed, Byte open, Byte close, TextPos& p) {
       --depth;
   }
   ComputeColumn(w, p);
-  ed.found = depth == 0;
+  ed.find.found = depth == 0;
 }
 
 void MatchBackward(Editor& ed, Byte open, Byte close, TextPos& p) {
@@ -50,13 +50,13 @@ void MatchBackward(Editor& ed, Byte open, Byte close, TextPos& p) {
       --depth;
   }
   ComputeColumn(w, p);
-  ed.found = depth == 0;
+  ed.find.found = depth == 0;
 }
 
 void MatchBracketCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   TextPos saved = w.cursor;
-  ed.found = true;
+  ed.find.found = true;
   // Only the pair of the bracket under the cursor counts.
   const Byte c = w.at(w.cursor.offset);
   bool onBracket = false;
@@ -67,7 +67,7 @@ void MatchBracketCommand(Editor& ed, KeyCode&) {
   }
   if (!onBracket) ShowMessage(ed, "Cursor must be on bracket ({[<>]})");
   // A failed match puts the cursor back where it was.
-  if (!ed.found) {
+  if (!ed.find.found) {
     ShowMessage(ed, "No matching bracket found");
     w.cursor = saved;
   }

@@ -31,7 +31,7 @@ Byte Upper(Byte c) {
 }
 
 Byte Fold(const Editor& ed, Byte c) {
-  return ed.ignoreCase ? Upper(c) : c;
+  return ed.find.ignoreCase ? Upper(c) : c;
 }
 
 // A letter of a UTF-8 text as it is compared without case: its capital,
@@ -44,13 +44,13 @@ char32_t FoldCharacter(char32_t c) {
 
 // Option I in a UTF-8 text folds the letters beyond ASCII too.
 bool FoldsCharacters(const Editor& ed, const EditWindow& w) {
-  return ed.ignoreCase && HoldsCharacters(w);
+  return ed.find.ignoreCase && HoldsCharacters(w);
 }
 
 // The key as the text is compared with it: with option I its letters as
 // capitals.
 std::string KeyOf(const Editor& ed, const EditWindow& w, const std::string& s) {
-  if (!ed.ignoreCase) return s;
+  if (!ed.find.ignoreCase) return s;
   if (!HoldsCharacters(w)) return UpperString(s);
   std::string out;
   const Byte* b = reinterpret_cast<const Byte*>(s.data());
@@ -122,7 +122,7 @@ Offset NextCandidate(const Editor& ed, const EditWindow& w, Byte first, Offset f
   // A letter beyond ASCII may start with another byte in its other case:
   // every byte is a candidate then.
   if (FoldsCharacters(ed, w) && first >= 0x80) return from;
-  const bool twoCases = ed.ignoreCase && first >= 'A' && first <= 'Z';
+  const bool twoCases = ed.find.ignoreCase && first >= 'A' && first <= 'Z';
   const size_t stretch = twoCases ? 256 : kTextBufferSize;
   for (size_t at = from; at <= to;) {
     const Byte* start = w.text + (at - 1);
@@ -149,11 +149,11 @@ std::string UpperString(const std::string& s) {
 
 void FindText(Editor& ed, const std::string& s, TextPos& p) {
   if (s.empty()) {
-    ed.found = false;
+    ed.find.found = false;
     return;
   }
   const EditWindow& w = CurrentWindow(ed);
-  if (ed.reverseSearch)
+  if (ed.find.reverseSearch)
     FindBackward(ed, s, p, 1);
   else
     FindForward(ed, s, p, w.textEnd - 1);
@@ -162,17 +162,17 @@ void FindText(Editor& ed, const std::string& s, TextPos& p) {
 void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const EditWindow& w = CurrentWindow(ed);
   const std::string key = KeyOf(ed, w, s);
-  ed.found = false;
+  ed.find.found = false;
   if (key.empty()) return;
   const Byte first = static_cast<Byte>(key[0]);
-  while (!ed.found && p.offset <= limit) {
+  while (!ed.find.found && p.offset <= limit) {
     // Never the byte under p itself; every CR stepped over is a line.
     const Offset next = NextCandidate(ed, w, first, p.offset + 1, limit);
     p.line += std::count(w.text + (p.offset - 1), w.text + (next - 1), kCR);
     p.offset = next;
     // The whole match must end at or before `limit`.
-    ed.found = p.offset <= limit && static_cast<size_t>(p.offset) + key.size() - 1 <= limit &&
-               MatchesAt(ed, w, key, p.offset);
+    ed.find.found = p.offset <= limit && static_cast<size_t>(p.offset) + key.size() - 1 <= limit &&
+                    MatchesAt(ed, w, key, p.offset);
   }
   ComputeColumn(w, p);
 }
@@ -181,17 +181,17 @@ void FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const EditWindow& w = CurrentWindow(ed);
   const std::string key = KeyOf(ed, w, s);
   limit = std::max<Offset>(limit, 1);
-  ed.found = false;
+  ed.find.found = false;
   if (key.empty()) return;
   const Byte first = static_cast<Byte>(key[0]);
-  while (!ed.found && p.offset >= limit) {
+  while (!ed.find.found && p.offset >= limit) {
     // Never the byte under p itself; nothing before `limit` is read.
     do {
       --p.offset;
       if (p.offset < limit) break;
       if (w.at(p.offset) == kCR) --p.line;
     } while (Fold(ed, w.at(p.offset)) != first && !(FoldsCharacters(ed, w) && first >= 0x80));
-    ed.found = p.offset >= limit && MatchesAt(ed, w, key, p.offset);
+    ed.find.found = p.offset >= limit && MatchesAt(ed, w, key, p.offset);
   }
   ComputeColumn(w, p);
 }
@@ -202,8 +202,8 @@ namespace {
 // the longer replacement does not fit. The text's positions move as for
 // room made or bytes removed at the match's start.
 bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
-  const std::string_view with = ed.replaceText;
-  const size_t lf = ed.findText.size();
+  const std::string_view with = ed.find.replaceText;
+  const size_t lf = ed.find.findText.size();
   const size_t lr = with.size();
   const Offset at = w.cursor.offset;
   if (lf >= lr) {
@@ -222,13 +222,13 @@ bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
 // inserted text itself is never searched again.
 void FindBehindReplacement(Editor& ed, TextPos& p) {
   const EditWindow& w = CurrentWindow(ed);
-  const std::string key = KeyOf(ed, w, ed.findText);
+  const std::string key = KeyOf(ed, w, ed.find.findText);
   if (MatchesAt(ed, w, key, p.offset)) {
-    ed.found = true;
+    ed.find.found = true;
     ComputeColumn(w, p);
     return;
   }
-  FindText(ed, ed.findText, p);
+  FindText(ed, ed.find.findText, p);
 }
 
 // The count so far on the message line; `message` keeps its room from one
@@ -247,12 +247,12 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
   std::string message;
   // Each replacement answered on its own is a change of its own; without
   // questions, or in a macro, they are one.
-  const bool ownChanges = !ed.noQuery && ed.macroDepth == 0;
+  const bool ownChanges = !ed.find.noQuery && ed.macro.macroDepth == 0;
   do {
     // The match shows as the block.
-    w.blockMark = w.cursor.offset + ed.findText.size();
+    w.blockMark = w.cursor.offset + ed.find.findText.size();
     bool replace = true;
-    if (!ed.noQuery) {
+    if (!ed.find.noQuery) {
       RefreshScreen(ed);
       replace = AskOption(ed, "Y = replace   N = do not replace") == 'Y';
     }
@@ -263,23 +263,23 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
       if (ownChanges && count > 0) w.history.Split(SpotOf(w));
       if (ReplaceAtCursor(ed, w)) {
         // Forward, the search goes on behind the inserted text.
-        if (!ed.reverseSearch) MoveRight(w, w.cursor, ed.replaceText.size());
+        if (!ed.find.reverseSearch) MoveRight(w, w.cursor, ed.find.replaceText.size());
         ++count;
         replaced = true;
       } else {
-        ed.escPressed = true;
+        ed.console.escPressed = true;
       }
       // The count so far, after every replacement.
       ShowCount(ed, message, count);
     }
     // Esc, or a replacement without room, ends the loop here.
-    if (!ed.escPressed) {
-      if (replaced && !ed.reverseSearch)
+    if (!ed.console.escPressed) {
+      if (replaced && !ed.find.reverseSearch)
         FindBehindReplacement(ed, w.cursor);
       else
-        FindText(ed, ed.findText, w.cursor);
+        FindText(ed, ed.find.findText, w.cursor);
     }
-  } while (ed.found && !ed.escPressed);
+  } while (ed.find.found && !ed.console.escPressed);
   // Replacements behind the saved match may have made it the LF of a CR LF
   // pair (a lone CR before a deleted match): the cursor goes behind the
   // pair, as after a typed LF.
@@ -295,8 +295,8 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
 // as the loop does: the same text, count, messages, saved positions and
 // cursor, and a replacement that no longer fits ends it at that match.
 void ReplaceAllForward(Editor& ed, EditWindow& w) {
-  const std::string key = KeyOf(ed, w, ed.findText);
-  const std::string& with = ed.replaceText;
+  const std::string key = KeyOf(ed, w, ed.find.findText);
+  const std::string& with = ed.find.replaceText;
   const Offset lf = static_cast<Offset>(key.size());
   const long delta = static_cast<long>(with.size()) - lf;
   const Offset limit = w.textEnd - 1;
@@ -335,7 +335,7 @@ void ReplaceAllForward(Editor& ed, EditWindow& w) {
     // The match that no longer fits ends it there, on that match.
     last = static_cast<Offset>(starts[fit] + long(fit) * delta);
     ReportError(ed, Error::NotEnoughMemory);
-    ed.escPressed = true;
+    ed.console.escPressed = true;
     ShowCount(ed, message, static_cast<uint16_t>(fit));
   }
   w.cursor.offset = last;
@@ -350,14 +350,14 @@ void ReplaceAllForward(Editor& ed, EditWindow& w) {
 // false.
 bool FindTextsFor(Editor& ed, const EditWindow& w, bool lossy) {
   const bool utf8 = HoldsCharacters(w);
-  if (ed.findHoldsUtf8 == utf8) return true;
+  if (ed.find.findHoldsUtf8 == utf8) return true;
   const TextForm to = utf8 ? TextForm::UnixUtf8 : w.form;
-  PastedText find = BytesInForm(ed.findText, ed.findHoldsUtf8, to);
-  PastedText with = BytesInForm(ed.replaceText, ed.findHoldsUtf8, to);
+  PastedText find = BytesInForm(ed.find.findText, ed.find.findHoldsUtf8, to);
+  PastedText with = BytesInForm(ed.find.replaceText, ed.find.findHoldsUtf8, to);
   if (!lossy && (find.leftOut > 0 || with.leftOut > 0)) return false;
-  ed.findText = std::move(find.bytes);
-  ed.replaceText = std::move(with.bytes);
-  ed.findHoldsUtf8 = utf8;
+  ed.find.findText = std::move(find.bytes);
+  ed.find.replaceText = std::move(with.bytes);
+  ed.find.findHoldsUtf8 = utf8;
   return true;
 }
 
@@ -371,13 +371,13 @@ void Search(Editor& ed) {
     return;
   }
   TextPos saved = w.cursor;
-  FindText(ed, ed.findText, w.cursor);
-  if (!ed.found) {
+  FindText(ed, ed.find.findText, w.cursor);
+  if (!ed.find.found) {
     w.cursor = saved;
     ReportError(ed, Error::StringNotFound);
-  } else if (ed.findMode == kModeReplace) {
+  } else if (ed.find.findMode == kModeReplace) {
     // A find leaves the cursor on the match; a replace starts there.
-    if (ed.noQuery && !ed.reverseSearch)
+    if (ed.find.noQuery && !ed.find.reverseSearch)
       ReplaceAllForward(ed, w);
     else
       ReplaceLoop(ed, w, saved);
@@ -393,20 +393,20 @@ void AskAndSearch(Editor& ed, uint8_t mode) {
   if (w.blockMark != 0) {
     BlockRange b = BlockOf(w);
     if (b.hi - b.lo <= kMaxFindLength)
-      ed.findText.assign(reinterpret_cast<const char*>(&w.at(b.lo)), b.hi - b.lo);
+      ed.find.findText.assign(reinterpret_cast<const char*>(&w.at(b.lo)), b.hi - b.lo);
   }
-  EditSearchText(ed, ed.findText, "Find: ", kMaxFindLength);
-  if (mode == kModeReplace && !ed.escPressed)
-    EditSearchText(ed, ed.replaceText, "Replace with: ", kMaxFindLength);
-  if (ed.escPressed) return;
-  EditLine(ed, ed.findOptions, mode == kModeFind ? "Options (I,R): " : "Options (I,N,R): ", 4, true,
-           true);
-  ed.findMode = mode;
+  EditSearchText(ed, ed.find.findText, "Find: ", kMaxFindLength);
+  if (mode == kModeReplace && !ed.console.escPressed)
+    EditSearchText(ed, ed.find.replaceText, "Replace with: ", kMaxFindLength);
+  if (ed.console.escPressed) return;
+  EditLine(ed, ed.find.findOptions, mode == kModeFind ? "Options (I,R): " : "Options (I,N,R): ", 4,
+           true, true);
+  ed.find.findMode = mode;
   // Set even after Esc, from the options as they stand.
-  ed.ignoreCase = ed.findOptions.find('I') != std::string::npos;
-  ed.reverseSearch = ed.findOptions.find('R') != std::string::npos;
-  ed.noQuery = ed.findOptions.find('N') != std::string::npos;
-  if (ed.escPressed) return;
+  ed.find.ignoreCase = ed.find.findOptions.find('I') != std::string::npos;
+  ed.find.reverseSearch = ed.find.findOptions.find('R') != std::string::npos;
+  ed.find.noQuery = ed.find.findOptions.find('N') != std::string::npos;
+  if (ed.console.escPressed) return;
   Search(ed);
 }
 
@@ -423,7 +423,7 @@ void ReplaceCommand(Editor& ed, KeyCode&) {
 void RepeatFindCommand(Editor& ed, KeyCode&) {
   // An Esc left over from some earlier question or field must not cut the
   // repeated replace short after its first replacement.
-  ed.escPressed = false;
+  ed.console.escPressed = false;
   Search(ed);
 }
 

@@ -68,7 +68,7 @@ void TypeUtf8(Editor& ed, char32_t code) {
   Offset n = static_cast<Offset>(EncodeUtf8(code, utf8));
   Offset at = w.cursor.offset;
   Offset old = 0;
-  if (!ed.settings.insertMode && w.at(at) != kCR && at < w.textEnd)
+  if (!ed.config.settings.insertMode && w.at(at) != kCR && at < w.textEnd)
     old = static_cast<Offset>(NextCharacter(w, at) - at);
   if (!InsertOrReport(ed, w, at, AsChars(utf8, n))) return;
   if (old > 0) EraseBytes(w, static_cast<Offset>(at + n), old);
@@ -79,7 +79,8 @@ void TypeUtf8(Editor& ed, char32_t code) {
     w.cursor.offset = static_cast<Offset>(at + n);
     w.cursor.column = static_cast<uint16_t>(w.cursor.column + n);
   }
-  if (old == 0 && ed.settings.wrapLength != 0 && CellColumn(w, w.cursor) > ed.settings.wrapLength)
+  if (old == 0 && ed.config.settings.wrapLength != 0 &&
+      CellColumn(w, w.cursor) > ed.config.settings.wrapLength)
     WrapWord(ed);
 }
 
@@ -115,7 +116,7 @@ bool LineBreak(Editor& ed, TextPos& p) {
   p.offset += 2;
   ++p.line;
   p.column = 1;
-  if (!ed.settings.autoIndent || n == 0) return true;
+  if (!ed.config.settings.autoIndent || n == 0) return true;
   if (!unix) {
     InsertBlanks(ed, p, n);
   } else if (InsertOrReport(ed, w, p.offset,
@@ -140,8 +141,8 @@ void TypeCharacter(Editor& ed, KeyCode& key) {
   // A UTF-8 text takes a character beyond ASCII as UTF-8, and overwrites
   // whole characters; one that is not UTF-8 takes none.
   const Offset at = w.cursor.offset;
-  const bool overLonger =
-      !ed.settings.insertMode && at < w.textEnd && w.at(at) != kCR && NextCharacter(w, at) - at > 1;
+  const bool overLonger = !ed.config.settings.insertMode && at < w.textEnd && w.at(at) != kCR &&
+                          NextCharacter(w, at) - at > 1;
   if (w.form == TextForm::UnixUtf8 && (c >= 0x80 || overLonger)) {
     TypeUtf8(ed, c >= 0x80 ? Cp437ToUnicode(c) : c);
     return;
@@ -153,7 +154,8 @@ void TypeCharacter(Editor& ed, KeyCode& key) {
   }
   if (c == kEndMark) ShowMessage(ed, "Warning: Inserting end-of-file character");
   // Overwrite, where there is a character of the line to overwrite.
-  if (!ed.settings.insertMode && w.at(w.cursor.offset) != kCR && w.cursor.offset < w.textEnd) {
+  if (!ed.config.settings.insertMode && w.at(w.cursor.offset) != kCR &&
+      w.cursor.offset < w.textEnd) {
     OverwriteBytes(w, w.cursor.offset, AsChars(&c, 1));
     StepOverTyped(ed, w.cursor, c);
     return;
@@ -161,12 +163,13 @@ void TypeCharacter(Editor& ed, KeyCode& key) {
   // Insert, and wrap once the character has passed the wrap length.
   if (!InsertOrReport(ed, w, w.cursor.offset, AsChars(&c, 1))) return;
   StepOverTyped(ed, w.cursor, c);
-  if (ed.settings.wrapLength != 0 && CellColumn(w, w.cursor) > ed.settings.wrapLength) WrapWord(ed);
+  if (ed.config.settings.wrapLength != 0 && CellColumn(w, w.cursor) > ed.config.settings.wrapLength)
+    WrapWord(ed);
 }
 
 void TypeTypedCharacter(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  const char32_t code = ed.typedCharacter;
+  const char32_t code = ed.console.typedCharacter;
   // A DOS text takes the picture of a control byte as that byte, but for
   // those that would shape the text.
   if (w.form == TextForm::Dos) {
@@ -193,17 +196,17 @@ void EnterKey(Editor& ed, KeyCode&) {
 void TabKey(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   // qz.conf's "tab = tab": in a Unix text, Tab types the TAB byte.
-  if (ed.tabTypesTab && w.form != TextForm::Dos) {
+  if (ed.user.tabTypesTab && w.form != TextForm::Dos) {
     KeyCode tab = '\t';
     TypeCharacter(ed, tab);
     return;
   }
-  const uint16_t spacing = ed.settings.tabSpacing;
+  const uint16_t spacing = ed.config.settings.tabSpacing;
   // The stops count screen columns, which in a UTF-8 text are not bytes.
   const uint16_t cells = CellColumn(w, w.cursor);
   uint16_t n = spacing == 0 ? ColumnsToWordAbove(w, w.cursor) : spacing - (cells - 1) % spacing;
   // Overwrite mode moves over the line's characters.
-  if (!ed.settings.insertMode) {
+  if (!ed.config.settings.insertMode) {
     while (n > 0 && w.at(w.cursor.offset) != kCR && w.cursor.offset < w.textEnd) {
       const int width = CharacterCellsAt(w, w.cursor.offset);
       MoveRight(w, w.cursor,
@@ -217,7 +220,7 @@ void TabKey(Editor& ed, KeyCode&) {
 
 void BackTabKey(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  const uint16_t spacing = ed.settings.tabSpacing;
+  const uint16_t spacing = ed.config.settings.tabSpacing;
   uint16_t n = 0;
   if (spacing == 0) {
     n = ColumnsBackToWordAbove(w, w.cursor);
@@ -242,7 +245,7 @@ void BackTabKey(Editor& ed, KeyCode&) {
 }
 
 void InsKey(Editor& ed, KeyCode&) {
-  ed.settings.insertMode = !ed.settings.insertMode;
+  ed.config.settings.insertMode = !ed.config.settings.insertMode;
 }
 
 void DelKey(Editor& ed, KeyCode&) {

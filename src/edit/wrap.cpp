@@ -53,9 +53,10 @@ void WrapWord(Editor& ed) {
   // new line the same blanks back: each further character would break again
   // and leave a blank line behind. Such a word stays, as does a delimiter
   // typed where no word stands before it on the line.
-  const bool ownLine = OnlyBlanksBefore(w, w.cursor) &&
-                       (ed.settings.autoIndent ||
-                        CellColumn(w, typing) - CellColumn(w, w.cursor) >= ed.settings.wrapLength);
+  const bool ownLine =
+      OnlyBlanksBefore(w, w.cursor) &&
+      (ed.config.settings.autoIndent ||
+       CellColumn(w, typing) - CellColumn(w, w.cursor) >= ed.config.settings.wrapLength);
   if (w.cursor.line != typing.line || ownLine) {
     w.cursor = typed;
     return;
@@ -86,7 +87,7 @@ void WrapWord(Editor& ed) {
 
 void FormatParagraph(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
-  const uint16_t wrap = ed.settings.wrapLength;
+  const uint16_t wrap = ed.config.settings.wrapLength;
   if (wrap == 0) {
     ReportError(ed, Error::NotInWrapMode);
     return;
@@ -140,7 +141,7 @@ void FormatParagraph(Editor& ed, KeyCode&) {
 
 void AlignLine(Editor& ed, KeyCode& key) {
   EditWindow& w = CurrentWindow(ed);
-  const uint16_t wrap = ed.settings.wrapLength;
+  const uint16_t wrap = ed.config.settings.wrapLength;
   if (wrap == 0) {
     ReportError(ed, Error::NotInWrapMode);
     return;

@@ -57,8 +57,8 @@ bool ReadConfig(Editor& ed, const std::string& name) {
   if (ed.platform.takeIoResult() != 0 || !whole) return false;
   ConfigRecord record = DecodeConfig(bytes);
   ResetOutOfRange(record);
-  ed.settings = record.settings;
-  ed.macros = record.macros;
+  ed.config.settings = record.settings;
+  ed.config.macros = record.macros;
   return true;
 }
 
@@ -69,15 +69,16 @@ void LoadConfig(Editor& ed) {
   // Nothing is reported: a file that cannot be used leaves the
   // defaults, as no file would.
   if (name.empty() || !ReadConfig(ed, name)) {
-    ed.settings = Settings{};
-    ed.macros.lengths.fill(0);
+    ed.config.settings = Settings{};
+    ed.config.macros.lengths.fill(0);
   }
   // A monochrome display shows only the first two schemes.
-  if (!ed.colourDisplay && ed.settings.colourScheme > 2) ed.settings.colourScheme = 1;
-  ed.textAttr = SchemeAttr(ed, kNormalText);
+  if (!ed.console.colourDisplay && ed.config.settings.colourScheme > 2)
+    ed.config.settings.colourScheme = 1;
+  ed.console.textAttr = SchemeAttr(ed, kNormalText);
   ClearScreen(ed);
-  ed.attrUnderCursor = ed.textAttr;
-  SetCursorType(ed, ed.settings.cursorType);
+  ed.console.attrUnderCursor = ed.console.textAttr;
+  SetCursorType(ed, ed.config.settings.cursorType);
 }
 
 }  // namespace qz

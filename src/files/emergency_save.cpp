@@ -128,19 +128,19 @@ bool HasWildcardChar(const char* s, size_t n) {
 
 void ArmEmergencySave(Editor& ed) {
   Platform& p = ed.platform;
-  Prepare(ed.startDirectory, p.currentDirectory());
-  Prepare(ed.homeDirectory, p.environment("HOME"));
+  Prepare(ed.emergency.startDirectory, p.currentDirectory());
+  Prepare(ed.emergency.homeDirectory, p.environment("HOME"));
   std::string temp = p.environment("TMPDIR");
-  Prepare(ed.tempDirectory, temp.empty() || temp[0] != '/' ? std::string("/tmp") : temp);
+  Prepare(ed.emergency.tempDirectory, temp.empty() || temp[0] != '/' ? std::string("/tmp") : temp);
   p.setEmergencyHandler(OnEmergency, &ed);
 }
 
 size_t EmergencySave(Editor& ed, char* report, size_t capacity) {
   FixedText out{report, capacity};
   if (capacity > 0) report[0] = '\0';
-  int count = ed.windowCount < kMaxWindows ? ed.windowCount : kMaxWindows;
+  int count = ed.win.windowCount < kMaxWindows ? ed.win.windowCount : kMaxWindows;
   for (int i = 1; i <= count; ++i) {
-    const EditWindow& w = ed.windows[static_cast<size_t>(i - 1)];
+    const EditWindow& w = ed.win.windows[static_cast<size_t>(i - 1)];
     if (!w.changed || w.text == nullptr) continue;
     const char letter[2] = {WindowLetter(i), '\0'};
     char shortBase[8] = {'Q', 'Z', '-', letter[0], '\0'};
@@ -160,11 +160,11 @@ size_t EmergencySave(Editor& ed, char* report, size_t capacity) {
     if (named) {
       saved = SaveInPlace(ed, w, name, slash + 1, base, baseLength, shortBase, path);
     } else {
-      saved = ed.startDirectory[0] != '\0' &&
-              SaveInPlace(ed, w, ed.startDirectory, Length(ed.startDirectory), nullptr, 0,
-                          shortBase, path);
+      saved = ed.emergency.startDirectory[0] != '\0' &&
+              SaveInPlace(ed, w, ed.emergency.startDirectory, Length(ed.emergency.startDirectory),
+                          nullptr, 0, shortBase, path);
     }
-    for (const char* place : {ed.homeDirectory, ed.tempDirectory}) {
+    for (const char* place : {ed.emergency.homeDirectory, ed.emergency.tempDirectory}) {
       if (saved || place[0] == '\0') continue;
       saved = SaveInPlace(ed, w, place, Length(place), base, baseLength, shortBase, path);
     }

@@ -23,8 +23,8 @@ constexpr const char* kChangedOnDiskReadOnly =
 
 // A pattern in the field goes through the picker.
 void PickIfPattern(Editor& ed) {
-  if (!ed.escPressed && HasWildcard(ed.fileNameBuffer))
-    ed.fileNameBuffer = FilePicker(ed, ed.fileNameBuffer);
+  if (!ed.console.escPressed && HasWildcard(ed.files.fileNameBuffer))
+    ed.files.fileNameBuffer = FilePicker(ed, ed.files.fileNameBuffer);
 }
 
 // Offers a changed current window for saving; false when the command must
@@ -33,23 +33,23 @@ bool OfferSave(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
   if (!w.changed) return true;
   if (AskYesNo(ed, kChangedQuestion)) {
-    SaveWindow(ed, ed.currentWindow);
+    SaveWindow(ed, ed.win.currentWindow);
     if (w.changed) return false;
   }
-  return !ed.escPressed;
+  return !ed.console.escPressed;
 }
 
 }  // namespace
 
 void SaveCommand(Editor& ed, KeyCode&) {
-  SaveWindow(ed, ed.currentWindow);
+  SaveWindow(ed, ed.win.currentWindow);
 }
 
 void SaveAsCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   std::string name = w.fileName;
   EditFileName(ed, name, "New file name: ");
-  if (ed.escPressed) return;
+  if (ed.console.escPressed) return;
   // An emptied field means no name: the save then asks for one. A path
   // too long to hold is refused rather than cut.
   std::string full = name.empty() ? std::string() : ExpandPath(ed, name);
@@ -58,33 +58,33 @@ void SaveAsCommand(Editor& ed, KeyCode&) {
     return;
   }
   w.fileName = full;
-  SaveWindow(ed, ed.currentWindow);
+  SaveWindow(ed, ed.win.currentWindow);
 }
 
 void LoadCommand(Editor& ed, KeyCode&) {
   EditWindow& w = CurrentWindow(ed);
   // The field starts with the window's name, or a pattern that lists all.
-  ed.fileNameBuffer = w.fileName.empty() ? "*.*" : w.fileName;
-  EditFileName(ed, ed.fileNameBuffer, "Load file: ");
+  ed.files.fileNameBuffer = w.fileName.empty() ? "*.*" : w.fileName;
+  EditFileName(ed, ed.files.fileNameBuffer, "Load file: ");
   PickIfPattern(ed);
-  if (ed.escPressed || !OfferSave(ed)) return;
+  if (ed.console.escPressed || !OfferSave(ed)) return;
   // Loading the window's own file again shows whether it changed on disk.
-  bool again = !w.diskName.empty() && ExpandPath(ed, ed.fileNameBuffer) == w.diskName;
+  bool again = !w.diskName.empty() && ExpandPath(ed, ed.files.fileNameBuffer) == w.diskName;
   FileInfo before = w.diskInfo;
-  ReadResult r = LoadFile(ed, ed.fileNameBuffer);
+  ReadResult r = LoadFile(ed, ed.files.fileNameBuffer);
   if (again && r.read && !SameVersion(before, r.info))
     ShowMessage(ed, r.info.writable ? kChangedOnDisk : kChangedOnDiskReadOnly);
 }
 
 void InsertFileCommand(Editor& ed, KeyCode&) {
-  ed.fileNameBuffer = "*.*";
-  EditFileName(ed, ed.fileNameBuffer, "Insert file: ");
+  ed.files.fileNameBuffer = "*.*";
+  EditFileName(ed, ed.files.fileNameBuffer, "Insert file: ");
   PickIfPattern(ed);
-  if (ed.escPressed) return;
+  if (ed.console.escPressed) return;
   // The name as typed, not expanded, but for the home directory that "~/"
   // stands for in every file name.
   EditWindow& w = CurrentWindow(ed);
-  ReadFileInto(ed, WithHomeDirectory(ed, ed.fileNameBuffer), w.cursor);
+  ReadFileInto(ed, WithHomeDirectory(ed, ed.files.fileNameBuffer), w.cursor);
   // A file that starts with an LF, inserted behind a lone CR, makes the two
   // one line end; the cursor goes behind it, as after a typed LF.
   if (w.PairBefore(w.cursor.offset + 1)) {
@@ -94,8 +94,8 @@ void InsertFileCommand(Editor& ed, KeyCode&) {
 }
 
 void NewTextCommand(Editor& ed, KeyCode&) {
-  ed.escPressed = false;
-  if (OfferSave(ed)) InitWindow(ed, ed.currentWindow);
+  ed.console.escPressed = false;
+  if (OfferSave(ed)) InitWindow(ed, ed.win.currentWindow);
 }
 
 }  // namespace qz

@@ -72,7 +72,7 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   bytes.resize(got);
   // A Unix text takes the window's line ends and characters.
   bool cut = false;
-  ed.lastReadForm = ConvertRead(bytes, w.form, size > count, room, cut);
+  ed.files.lastReadForm = ConvertRead(bytes, w.form, size > count, room, cut);
   // Nothing from the first ^Z on.
   result.endMarkAt = EndMarkHidingText(reinterpret_cast<const Byte*>(bytes.data()), bytes.size());
   bytes.resize(std::min(bytes.find(static_cast<char>(kEndMark)), bytes.size()));
@@ -87,14 +87,14 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
     ReportError(ed, Error::FileTooLarge);
   }
   if (result.endMarkAt != 0) ShowMessage(ed, EndMarkMessage(result.endMarkAt));
-  if (ed.lastReadForm != TextForm::Dos) ShowMessage(ed, FormMessage(ed.lastReadForm));
+  if (ed.files.lastReadForm != TextForm::Dos) ShowMessage(ed, FormMessage(ed.files.lastReadForm));
   p.closeFile(f);
   p.takeIoResult();
   return result;
 }
 
 ReadResult LoadFile(Editor& ed, const std::string& name) {
-  InitWindow(ed, ed.currentWindow);
+  InitWindow(ed, ed.win.currentWindow);
   if (name.empty()) return ReadResult{};
   // A path too long to hold would name another file when cut.
   EditWindow& w = CurrentWindow(ed);
@@ -104,9 +104,9 @@ ReadResult LoadFile(Editor& ed, const std::string& name) {
     return ReadResult{};
   }
   // A file not read, or without a line end, keeps the form of a new text.
-  ed.lastReadForm = w.form;
+  ed.files.lastReadForm = w.form;
   ReadResult result = ReadFileInto(ed, w.fileName, w.cursor);
-  w.form = ed.lastReadForm;
+  w.form = ed.files.lastReadForm;
   // A file loaded whole is the text itself, neither a block nor a change,
   // and its history starts here.
   w.blockMark = 0;

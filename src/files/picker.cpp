@@ -115,7 +115,7 @@ std::optional<std::string> Choose(Editor& ed, const std::string& namePart) {
         ed, "Select file from list with \x18,\x19,PgUp PgDn or press first letter. Enter to load");
     size_t selected = 1;
     if (!Walk(ed, list, selected)) {
-      ed.escPressed = true;
+      ed.console.escPressed = true;
       return std::nullopt;
     }
     const PickerEntry& chosen = list[selected - 1];
@@ -137,10 +137,10 @@ std::optional<std::string> ShowPicker(Editor& ed, const std::string& namePart) {
   PopUp box(ed, PopUpCursor::kHidden, ScreenRect{kBoxLeft, kBoxTop, kBoxRight, kBoxBottom});
   if (!box.shown()) {
     Beep(ed);
-    ed.escPressed = true;
+    ed.console.escPressed = true;
     return std::nullopt;
   }
-  ed.textAttr = SchemeAttr(ed, kNormalText);
+  ed.console.textAttr = SchemeAttr(ed, kNormalText);
   DrawFrame(ed, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, kFrameChars);
   ClearArea(ed, kBoxLeft + 1, kBoxTop + 1, kBoxRight - 1, kBoxBottom - 1);
   std::optional<std::string> chosen = Choose(ed, namePart);

@@ -64,30 +64,30 @@ void SaveWindow(Editor& ed, int n) {
   // the memory to save the row the file is still saved; only the row stays
   // as they leave it.
   PopUp row25(ed, PopUpCursor::kUntouched, ScreenRect{1, kScreenRows, kScreenColumns, kScreenRows});
-  ed.escPressed = false;
+  ed.console.escPressed = false;
   // The field edits a copy, so the window never carries a half-typed name
   // while the prompt waits.
   if (w.fileName.empty()) {
     std::string name;
     EditFileName(ed, name, "Saving file. Filename: ");
     if (name.empty()) {
-      ed.escPressed = true;
+      ed.console.escPressed = true;
     } else if (HasWildcard(name)) {
       w.fileName = name;
       ReportError(ed, Error::IllegalFileName);
-      ed.escPressed = true;
+      ed.console.escPressed = true;
     } else {
       w.fileName = ExpandPath(ed, name);
       if (w.fileName.empty()) {
         ReportError(ed, Error::IllegalFileName);
-        ed.escPressed = true;
+        ed.console.escPressed = true;
       }
     }
   }
-  if (ed.escPressed) return;
+  if (ed.console.escPressed) return;
   // No, like Esc, abandons the save: the file stays as it is on disk.
   if (!MayOverwrite(ed, w)) {
-    ed.escPressed = true;
+    ed.console.escPressed = true;
     return;
   }
   ShowMessage(ed, "Saving file " + ShownName(ed, w.fileName));
@@ -96,10 +96,10 @@ void SaveWindow(Editor& ed, int n) {
   // makes the backup only of a file that exists, beside the file a link
   // names.
   std::string target = p.resolveLinks(w.fileName);
-  std::string backup = ed.settings.makeBackup ? BackupName(target) : std::string();
+  std::string backup = ed.config.settings.makeBackup ? BackupName(target) : std::string();
   SaveText(ed, w, target, backup);
   CheckIo(ed);
-  if (ed.lastIoResult == 0) {
+  if (ed.console.lastIoResult == 0) {
     w.changed = false;
     w.history.MarkSaved();
     // The file now holds the whole text, as it stands on disk from here on.
@@ -114,7 +114,7 @@ void SaveWindow(Editor& ed, int n) {
   }
   // Also after a failure, so auto-save retries only an interval later.
   w.savedAt = p.timeOfDay();
-  ed.statusLineOn = true;
+  ed.console.statusLineOn = true;
 }
 
 }  // namespace qz

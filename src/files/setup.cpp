@@ -14,21 +14,21 @@ namespace qz {
 namespace {
 
 void NextColourScheme(Editor& ed) {
-  uint8_t& scheme = ed.settings.colourScheme;
-  if (ed.colourDisplay)
+  uint8_t& scheme = ed.config.settings.colourScheme;
+  if (ed.console.colourDisplay)
     scheme = scheme >= kSchemeCount ? 1 : static_cast<uint8_t>(scheme + 1);
   else
     scheme = scheme == 1 ? 2 : 1;
-  ed.textAttr = SchemeAttr(ed, kNormalText);
+  ed.console.textAttr = SchemeAttr(ed, kNormalText);
 }
 
 void NextCursorType(Editor& ed) {
-  uint8_t& type = ed.settings.cursorType;
+  uint8_t& type = ed.config.settings.cursorType;
   type = type >= kMaxCursorType ? 1 : static_cast<uint8_t>(type + 1);
 }
 
 void DisplayMenu(Editor& ed) {
-  Settings& s = ed.settings;
+  Settings& s = ed.config.settings;
   switch (AskOption(ed, "Colors  cursorType  Dots-for-spaces")) {
     case 'C':
       NextColourScheme(ed);
@@ -43,7 +43,7 @@ void DisplayMenu(Editor& ed) {
 }
 
 void EnvironmentMenu(Editor& ed) {
-  Settings& s = ed.settings;
+  Settings& s = ed.config.settings;
   switch (AskOption(ed, "Keyclick  Bell  Wordwrap  Tabs  Autoindent  Insert")) {
     case 'K':
       ChooseYesNo(ed, s.keyClick, "Keyclick on?");
@@ -67,7 +67,7 @@ void EnvironmentMenu(Editor& ed) {
 }
 
 void FileMenu(Editor& ed) {
-  Settings& s = ed.settings;
+  Settings& s = ed.config.settings;
   switch (AskOption(ed, "Exit-auto-save  Interval-auto-save  Backup-files")) {
     case 'E':
       ChooseYesNo(ed, s.saveOnExit, "Save changed files on exiting QZ?");
@@ -83,7 +83,7 @@ void FileMenu(Editor& ed) {
 }
 
 void PrinterMenu(Editor& ed) {
-  Settings& s = ed.settings;
+  Settings& s = ed.config.settings;
   switch (AskOption(ed, "Page-length  Left-margin  Top-margin  page-Numbers")) {
     case 'P':
       AskNumber(ed, s.pageLength, "Lines per page for paged prints (0 = off): ", 0, kMaxPageLength);
@@ -106,11 +106,11 @@ bool SaveSetup(Editor& ed) {
   // The whole record in one write: the settings as they are now,
   // insert mode included, and all ten macros. The save replaces QZ.CFG only
   // once the new one is complete, and keeps a link a link.
-  const auto bytes = EncodeConfig(ed);
+  const auto bytes = EncodeConfig(ed.config);
   ed.platform.saveFile(kConfigName, bytes.data(), bytes.size(), "");
   // Any failure of the create, the write or the close is reported.
   CheckIo(ed);
-  return ed.lastIoResult == 0;
+  return ed.console.lastIoResult == 0;
 }
 
 void SetupMenu(Editor& ed, KeyCode&) {
@@ -135,7 +135,7 @@ void SetupMenu(Editor& ed, KeyCode&) {
       break;
   }
   // A new cursor type takes effect here, and the hidden cursor comes back.
-  SetCursorType(ed, ed.settings.cursorType);
+  SetCursorType(ed, ed.config.settings.cursorType);
 }
 
 }  // namespace qz

@@ -98,8 +98,8 @@ std::string UserConfName(Editor& ed) {
 
 void LoadUserConf(Editor& ed) {
   Platform& p = ed.platform;
-  ed.userConf = UserConf{};
-  ed.userConfName.clear();
+  ed.user.userConf = UserConf{};
+  ed.user.userConfName.clear();
   std::string name = UserConfName(ed);
   // A missing file is no fault: the defaults hold.
   FileHandle f =
@@ -108,18 +108,18 @@ void LoadUserConf(Editor& ed) {
     std::string text(std::min<size_t>(p.fileSize(f), kMaxUserConfBytes), '\0');
     text.resize(p.readFile(f, reinterpret_cast<uint8_t*>(text.data()), text.size()));
     p.closeFile(f);
-    ed.userConfName = name;
-    ed.userConf = ParseUserConf(text, name);
+    ed.user.userConfName = name;
+    ed.user.userConf = ParseUserConf(text, name);
   }
   p.takeIoResult();
-  ed.newTextForm = UserSetting(ed, "text") == "unix" ? TextForm::Unix : TextForm::Dos;
-  ed.tabTypesTab = UserSetting(ed, "tab") == "tab";
+  ed.win.newTextForm = UserSetting(ed, "text") == "unix" ? TextForm::Unix : TextForm::Dos;
+  ed.user.tabTypesTab = UserSetting(ed, "tab") == "tab";
   // The platform reads the environment itself; only the file's values are
   // handed to it.
-  if (p.environment("QZ_ESCDELAY").empty() && ed.userConf.values.contains("escdelay"))
-    p.setEscapeDelay(std::stoi(ed.userConf.values["escdelay"]));
-  if (p.environment("QZ_PRINTER").empty() && ed.userConf.values.contains("printer"))
-    p.setPrinter(ed.userConf.values["printer"]);
+  if (p.environment("QZ_ESCDELAY").empty() && ed.user.userConf.values.contains("escdelay"))
+    p.setEscapeDelay(std::stoi(ed.user.userConf.values["escdelay"]));
+  if (p.environment("QZ_PRINTER").empty() && ed.user.userConf.values.contains("printer"))
+    p.setPrinter(ed.user.userConf.values["printer"]);
 }
 
 std::string UserSetting(Editor& ed, const std::string& name) {
@@ -131,8 +131,8 @@ std::string UserSetting(Editor& ed, const std::string& name) {
       for (char& c : value) c = static_cast<char>(c | 0x20);
     if (!value.empty()) return value;
   }
-  auto it = ed.userConf.values.find(name);
-  return it == ed.userConf.values.end() ? std::string() : it->second;
+  auto it = ed.user.userConf.values.find(name);
+  return it == ed.user.userConf.values.end() ? std::string() : it->second;
 }
 
 }  // namespace qz

@@ -16,14 +16,14 @@ constexpr BiosKey kEscKey{0x1B, 0x01};
 
 // A length read from a damaged QZ.CFG never lets playback run past a row.
 uint16_t MacroLength(const Editor& ed, int m) {
-  return std::min<uint16_t>(ed.macros.lengths[static_cast<size_t>(m - 1)], kMacroLength);
+  return std::min<uint16_t>(ed.config.macros.lengths[static_cast<size_t>(m - 1)], kMacroLength);
 }
 
 void DropFinished(Editor& ed) {
-  while (ed.macroDepth > 0) {
-    const MacroStackEntry& e = ed.macroStack[ed.macroDepth - 1];
+  while (ed.macro.macroDepth > 0) {
+    const MacroStackEntry& e = ed.macro.macroStack[ed.macro.macroDepth - 1];
     if (e.next <= MacroLength(ed, e.macro)) break;
-    --ed.macroDepth;
+    --ed.macro.macroDepth;
   }
 }
 
@@ -35,14 +35,14 @@ void DropFinished(Editor& ed) {
 // that does not come round again is never looked at, so it always runs to
 // its end.
 bool LoopStopped(Editor& ed, int n) {
-  uint16_t& played = ed.playedAtLevel[ed.macroDepth];
+  uint16_t& played = ed.macro.playedAtLevel[ed.macro.macroDepth];
   const uint16_t bit = static_cast<uint16_t>(1u << (n - 1));
-  if (!(ed.keyFromMacro && ed.keyEndedMacro)) {
+  if (!(ed.macro.keyFromMacro && ed.macro.keyEndedMacro)) {
     played = bit;  // a call that opens this level afresh
     return false;
   }
   if ((played & bit) != 0 && ed.platform.takeWaitingKey(kEscKey)) {
-    ed.macroDepth = 0;
+    ed.macro.macroDepth = 0;
     ShowMessage(ed, "Macro execution canceled");
     return true;
   }
@@ -54,59 +54,59 @@ bool LoopStopped(Editor& ed, int n) {
 
 bool MacroPlaying(Editor& ed) {
   DropFinished(ed);
-  return ed.macroDepth > 0;
+  return ed.macro.macroDepth > 0;
 }
 
 KeyCode NextMacroKey(Editor& ed) {
-  MacroStackEntry& top = ed.macroStack[ed.macroDepth - 1];
-  const auto& keys = ed.macros.keys[top.macro - 1];
+  MacroStackEntry& top = ed.macro.macroStack[ed.macro.macroDepth - 1];
+  const auto& keys = ed.config.macros.keys[top.macro - 1];
   KeyCode k = keys[top.next - 1];
   ++top.next;
   // A character key brings its character in the two words after it.
-  if (k == key::kCharacter && top.next + 1 <= ed.macros.lengths[top.macro - 1]) {
-    ed.typedCharacter = static_cast<char32_t>(keys[top.next - 1]) << 16 | keys[top.next];
+  if (k == key::kCharacter && top.next + 1 <= ed.config.macros.lengths[top.macro - 1]) {
+    ed.console.typedCharacter = static_cast<char32_t>(keys[top.next - 1]) << 16 | keys[top.next];
     top.next = static_cast<uint8_t>(top.next + 2);
   }
-  const uint8_t depth = ed.macroDepth;
+  const uint8_t depth = ed.macro.macroDepth;
   DropFinished(ed);
-  ed.keyFromMacro = true;
-  ed.keyEndedMacro = ed.macroDepth < depth;
+  ed.macro.keyFromMacro = true;
+  ed.macro.keyEndedMacro = ed.macro.macroDepth < depth;
   return k;
 }
 
 void DefineMacro(Editor& ed, KeyCode&) {
   // Alt+D itself is never recorded, so the macro ends as it stands.
-  if (ed.definingMacro != 0) {
-    ed.definingMacro = 0;
+  if (ed.macro.definingMacro != 0) {
+    ed.macro.definingMacro = 0;
     return;
   }
   uint16_t n = 1;
   AskNumber(ed, n, "Define keyboard Macro nr. (1-10): ", 1, 10);
-  if (ed.escPressed) return;
-  ed.macros.lengths[n - 1] = 0;
-  ed.definingMacro = static_cast<uint8_t>(n);
+  if (ed.console.escPressed) return;
+  ed.config.macros.lengths[n - 1] = 0;
+  ed.macro.definingMacro = static_cast<uint8_t>(n);
 }
 
 void PlayMacro(Editor& ed, KeyCode& key) {
   const int n = key - key::kAlt1 + 1;
   // A macro may not call itself: take the key off again, unless it came
   // from a playing macro and so was never recorded.
-  if (n == ed.definingMacro) {
-    uint16_t& length = ed.macros.lengths[static_cast<size_t>(n - 1)];
-    if (!ed.keyFromMacro && length > 0) --length;
+  if (n == ed.macro.definingMacro) {
+    uint16_t& length = ed.config.macros.lengths[static_cast<size_t>(n - 1)];
+    if (!ed.macro.keyFromMacro && length > 0) --length;
     ReportError(ed, Error::CyclicMacro);
     return;
   }
   if (MacroLength(ed, n) == 0) return;
   // One call too deep ends all playback, not only the innermost macro.
-  if (ed.macroDepth == kMaxMacroDepth) {
-    ed.macroDepth = 0;
+  if (ed.macro.macroDepth == kMaxMacroDepth) {
+    ed.macro.macroDepth = 0;
     ReportError(ed, Error::MacrosTooDeep);
     return;
   }
   if (LoopStopped(ed, n)) return;
-  ++ed.macroDepth;
-  ed.macroStack[ed.macroDepth - 1] = {static_cast<uint8_t>(n), 1};
+  ++ed.macro.macroDepth;
+  ed.macro.macroStack[ed.macro.macroDepth - 1] = {static_cast<uint8_t>(n), 1};
 }
 
 }  // namespace qz

@@ -21,7 +21,7 @@ constexpr const char* kPrintingMessage = "Printing. Press any key to interrupt";
 // One print: the settings it runs with and where the paper stands.
 class PrintJob {
  public:
-  explicit PrintJob(Editor& ed) : ed_(ed), s_(ed.settings) {}
+  explicit PrintJob(Editor& ed) : ed_(ed), s_(ed.config.settings) {}
 
   void Send(Byte b) { ed_.platform.printerWrite(b); }
   void Send(const std::string& s) {
@@ -54,7 +54,7 @@ class PrintJob {
   // Reports a printer error; true when there was one.
   bool Failed() {
     CheckIo(ed_);
-    return ed_.lastIoResult != 0;
+    return ed_.console.lastIoResult != 0;
   }
 
   uint16_t lineOnPage = 1;
@@ -70,7 +70,7 @@ class PrintJob {
 }  // namespace
 
 void PrintRange(Editor& ed, const Byte* text, Offset first, Offset last) {
-  const Settings& s = ed.settings;
+  const Settings& s = ed.config.settings;
   ed.platform.printerBeginJob();
   // A page too short for the two footer lines still holds one line of
   // text: lastLine neither wraps around nor makes every byte a page.

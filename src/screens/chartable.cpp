@@ -30,7 +30,7 @@ void PutCell(Editor& ed, int x, int y, Byte c, Byte attr) {
 }
 
 void PutText(Editor& ed, int x, int y, const std::string& text) {
-  for (char c : text) PutCell(ed, x++, y, static_cast<Byte>(c), ed.textAttr);
+  for (char c : text) PutCell(ed, x++, y, static_cast<Byte>(c), ed.console.textAttr);
 }
 
 void SetCellAttr(Editor& ed, Byte c, Byte attr) {
@@ -72,10 +72,10 @@ KeyCode ShowCharTable(Editor& ed) {
     Beep(ed);
     return key::kAltI;
   }
-  ed.textAttr = SchemeAttr(ed, kNormalText);
+  ed.console.textAttr = SchemeAttr(ed, kNormalText);
   DrawFrame(ed, kLeft, kTop, kRight, kBottom, kFrameChars);
   ClearArea(ed, kLeft + 1, kTop + 1, kRight - 1, kBottom - 1);
-  for (int c = 0; c < 256; ++c) SetCellAttr(ed, static_cast<Byte>(c), ed.textAttr);
+  for (int c = 0; c < 256; ++c) SetCellAttr(ed, static_cast<Byte>(c), ed.console.textAttr);
   // A byte, so that every move wraps modulo 256.
   Byte selection = 0;
   KeyCode key;
@@ -83,7 +83,7 @@ KeyCode ShowCharTable(Editor& ed) {
     PutText(ed, 9, 20, "ASCII value: " + NumberToText(selection, 3));
     SetCellAttr(ed, selection, SchemeAttr(ed, kHighlight));
     key = ReadKeyCode(ed);
-    SetCellAttr(ed, selection, ed.textAttr);
+    SetCellAttr(ed, selection, ed.console.textAttr);
     int step = 0;
     if (Step(key, step))
       selection = static_cast<Byte>(selection + step);

@@ -17,8 +17,8 @@ void DosShell(Editor& ed, KeyCode&) {
   // the notice below appear there.
   p.releaseConsole();
   // The shell gets the colours and the cursor the editor started with.
-  ed.textAttr = ed.startTextAttr;
-  SetCursorType(ed, ed.startCursorType);
+  ed.console.textAttr = ed.console.startTextAttr;
+  SetCursorType(ed, ed.console.startCursorType);
   ClearScreen(ed);
   // The command processor's output starts on row 2.
   p.writeConsoleText("Type EXIT to return to QZ ...\r\n");
@@ -29,8 +29,8 @@ void DosShell(Editor& ed, KeyCode&) {
   p.reclaimConsole();
   if (ed.lastExecResult != 0) ReportError(ed, Error::ExecFailed);
   // The next refresh draws the whole editor screen again.
-  ed.textAttr = SchemeAttr(ed, kNormalText);
-  SetCursorType(ed, ed.settings.cursorType);
+  ed.console.textAttr = SchemeAttr(ed, kNormalText);
+  SetCursorType(ed, ed.config.settings.cursorType);
 }
 
 }  // namespace qz

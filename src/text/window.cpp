@@ -14,11 +14,11 @@
 namespace qz {
 
 EditWindow& Window(Editor& ed, int n) {
-  return ed.windows[static_cast<size_t>(n - 1)];
+  return ed.win.windows[static_cast<size_t>(n - 1)];
 }
 
 EditWindow& CurrentWindow(Editor& ed) {
-  return Window(ed, ed.currentWindow);
+  return Window(ed, ed.win.currentWindow);
 }
 
 void InitWindow(Editor& ed, int n) {
@@ -34,7 +34,7 @@ void InitWindow(Editor& ed, int n) {
   w.at(1) = kEndMark;
   w.textEnd = 1;
   w.positionCount = 0;
-  w.form = ed.newTextForm;
+  w.form = ed.win.newTextForm;
   w.diskName.clear();
   w.diskInfo = FileInfo{};
   w.partlyRead = false;
@@ -155,7 +155,7 @@ TextPos PositionOf(const EditWindow& w, Offset offset) {
 }
 
 std::string CheckView(const Editor& ed) {
-  const EditWindow& w = ed.windows[static_cast<size_t>(ed.currentWindow - 1)];
+  const EditWindow& w = ed.win.windows[static_cast<size_t>(ed.win.currentWindow - 1)];
   int lineStart = w.top.offset - w.top.column + 1;
   if (lineStart < 1 || lineStart > w.textEnd) return "top line start out of range";
   TextPos topStart = PositionOf(w, lineStart);
@@ -168,7 +168,7 @@ std::string CheckView(const Editor& ed) {
 }
 
 std::string CheckWindow(const Editor& ed, int n) {
-  const EditWindow& w = ed.windows[static_cast<size_t>(n - 1)];
+  const EditWindow& w = ed.win.windows[static_cast<size_t>(n - 1)];
   if (w.text == nullptr) return "window has no text buffer";
   if (w.textEnd < 1 || w.textEnd > kTextBufferSize) return "textEnd out of range";
   if (w.at(w.textEnd) != kEndMark) return "end mark missing at textEnd";

@@ -7,17 +7,18 @@
 namespace qz {
 
 void NextWindow(Editor& ed, KeyCode&) {
-  ed.currentWindow =
-      ed.currentWindow == ed.windowCount ? 1 : static_cast<uint8_t>(ed.currentWindow + 1);
+  ed.win.currentWindow = ed.win.currentWindow == ed.win.windowCount
+                             ? 1
+                             : static_cast<uint8_t>(ed.win.currentWindow + 1);
 }
 
 void PreviousWindow(Editor& ed, KeyCode&) {
-  ed.currentWindow =
-      ed.currentWindow == 1 ? ed.windowCount : static_cast<uint8_t>(ed.currentWindow - 1);
+  ed.win.currentWindow = ed.win.currentWindow == 1 ? ed.win.windowCount
+                                                   : static_cast<uint8_t>(ed.win.currentWindow - 1);
 }
 
 void WindowA(Editor& ed, KeyCode&) {
-  ed.currentWindow = 1;
+  ed.win.currentWindow = 1;
 }
 
 }  // namespace qz

@@ -31,7 +31,7 @@ class AutoSaveIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
 TEST_P(AutoSaveIntervalTest, SavesWhenTheIntervalHasPassed) {
   Scenario s;
   s.Start();
-  s.ed.settings.autoSaveMinutes = GetParam().minutes;
+  s.ed.config.settings.autoSaveMinutes = GetParam().minutes;
   DueWindow(s, 1, "a.txt", GetParam().saved);
   s.platform.setTime(GetParam().now);
   s.Keys({"Alt+Z"});
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AutoSaveTest, UnnamedAndUnchangedWindowsAreNeverSaved) {
   Scenario s;
   s.Start();
-  s.ed.settings.autoSaveMinutes = 1;
+  s.ed.config.settings.autoSaveMinutes = 1;
   Window(s.ed, 1).changed = true;  // no name: no question may appear
   Window(s.ed, 1).savedAt = {0, 0, 0, 0};
   DueWindow(s, 2, "b.txt", {0, 0, 0, 0});
@@ -76,7 +76,7 @@ TEST(AutoSaveTest, UnnamedAndUnchangedWindowsAreNeverSaved) {
 TEST(AutoSaveTest, DueWindowsAreSavedInWindowOrderBeforeTheKey) {
   auto setUp = [](Scenario& s) {
     s.Start();
-    s.ed.settings.autoSaveMinutes = 5;
+    s.ed.config.settings.autoSaveMinutes = 5;
     DueWindow(s, 1, "nodir/a.txt", {9, 0, 0, 0});
     DueWindow(s, 2, "b.txt", {9, 0, 0, 0});
     s.platform.setTime({9, 5, 0, 0});
@@ -102,14 +102,14 @@ TEST(AutoSaveTest, DueWindowsAreSavedInWindowOrderBeforeTheKey) {
 TEST(AutoSaveTest, AFailedSaveIsTriedAgainOnlyAnIntervalLater) {
   Scenario s;
   s.Start();
-  s.ed.settings.autoSaveMinutes = 1;
+  s.ed.config.settings.autoSaveMinutes = 1;
   DueWindow(s, 1, "a.txt", {8, 0, 0, 0});
   s.platform.setTime({8, 1, 0, 0});
   s.platform.failFileOp(FileOp::Create, EIO);
   s.Keys({"Esc", "Alt+Z"});
   s.Run();
   EXPECT_FALSE(s.Exists("a.txt"));
-  EXPECT_EQ(s.ed.lastIoResult, 160);
+  EXPECT_EQ(s.ed.console.lastIoResult, 160);
   // The failure moved savedAt; half a minute on, nothing is tried.
   s.platform.advanceSeconds(30);
   s.Keys({"Alt+Z"});
@@ -125,7 +125,7 @@ TEST(AutoSaveTest, AFailedSaveIsTriedAgainOnlyAnIntervalLater) {
 TEST(AutoSaveTest, RunsWhileAQuestionWaits) {
   Scenario s;
   s.Start();
-  s.ed.settings.autoSaveMinutes = 1;
+  s.ed.config.settings.autoSaveMinutes = 1;
   DueWindow(s, 2, "b.txt", {8, 0, 0, 0});
   s.platform.setTime({8, 2, 0, 0});
   s.Keys({"F3", "Esc"});

@@ -10,12 +10,12 @@ namespace qz::test {
 namespace {
 
 std::string Paste(const Editor& ed) {
-  return std::string(reinterpret_cast<const char*>(ed.pasteBuffer), ed.pasteLength);
+  return std::string(reinterpret_cast<const char*>(ed.paste.pasteBuffer), ed.paste.pasteLength);
 }
 
 void SetPaste(Editor& ed, const std::string& bytes) {
-  std::memcpy(ed.pasteBuffer, bytes.data(), bytes.size());
-  ed.pasteLength = static_cast<uint16_t>(bytes.size());
+  std::memcpy(ed.paste.pasteBuffer, bytes.data(), bytes.size());
+  ed.paste.pasteLength = static_cast<uint16_t>(bytes.size());
 }
 
 // Row 25 while the error report that the keys end in waits for Esc.
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BlockTest, ACutOfTheLfOfATypedPairLeavesNoColumnZero) {
   Scenario s;
   s.Start();
-  s.ed.settings.autoIndent = false;
+  s.ed.config.settings.autoIndent = false;
   s.SetText("{|}xyz");
   s.Keys({"Ins", "Ctrl+M", "F5", "Ctrl+J", "F6"});
   s.Run();
@@ -114,7 +114,7 @@ TEST(BlockTest, CopyOfAnEmptyBlockEmptiesTheBuffer) {
   s.SetText("ab{^}{|}c");
   s.Keys({"F7"});
   s.Run();
-  EXPECT_EQ(s.ed.pasteLength, 0);
+  EXPECT_EQ(s.ed.paste.pasteLength, 0);
   EXPECT_EQ(s.Win().blockMark, 0);
   EXPECT_EQ(s.RowTrimmed(25), "Block copied into paste buffer");
 }
@@ -227,11 +227,11 @@ TEST(PasteTest, AFullTextTakesNothing) {
 TEST(PasteTest, TheBufferIsSharedByTheWindows) {
   Scenario s;
   s.Start();
-  ASSERT_GE(s.ed.windowCount, 2);
+  ASSERT_GE(s.ed.win.windowCount, 2);
   s.SetText("{^}copied{|} here");
   s.Keys({"F7", "F9"});
   s.Run();
-  ASSERT_EQ(s.ed.currentWindow, 2);
+  ASSERT_EQ(s.ed.win.currentWindow, 2);
   s.SetText("B: {|}.");
   s.Keys({"F8", "Alt+A"});
   s.Run();

@@ -132,7 +132,7 @@ TEST(PositionStackTest, RemovingTheSavedCharacterKeepsThePlaceOfTheRemoval) {
 TEST(PositionStackTest, EachWindowKeepsItsOwnStack) {
   Scenario s;
   s.Start();
-  ASSERT_GE(s.ed.windowCount, 2);
+  ASSERT_GE(s.ed.win.windowCount, 2);
   s.SetText("one {|}two");
   s.Keys({"Alt+S", "F9"});
   s.Run();

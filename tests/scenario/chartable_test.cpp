@@ -100,16 +100,16 @@ TEST(CharTableTest, EscGivesNothingAndPutsTheScreenBack) {
   s.Start();
   s.SetText("some text");
   s.Run();
-  s.ed.settings.cursorType = 4;
+  s.ed.config.settings.cursorType = 4;
   PlaceCursor(s.ed, 20, 10);
   SetCursorType(s.ed, 4);
   ShowMessage(s.ed, "message");
-  s.ed.textAttr = 0x2F;
+  s.ed.console.textAttr = 0x2F;
   auto before = Cells(s);
   s.Keys({"Alt+I", "Right", "Esc", "x"});
   EXPECT_EQ(GetKey(s.ed), 'x');
   EXPECT_TRUE(Cells(s) == before);
-  EXPECT_EQ(s.ed.textAttr, 0x2F);
+  EXPECT_EQ(s.ed.console.textAttr, 0x2F);
   EXPECT_EQ(s.platform.cursorColumn(), 20);
   EXPECT_EQ(s.platform.cursorRow(), 10);
   EXPECT_EQ(ReadCursorType(s.ed), 4);
@@ -127,13 +127,13 @@ TEST(CharTableTest, OtherKeysBeepAndLeaveTheSelection) {
 TEST(CharTableTest, TheChosenCharacterIsRecordedNotAltI) {
   Scenario s;
   s.Start();
-  s.ed.definingMacro = 2;
+  s.ed.macro.definingMacro = 2;
   s.Keys({"Alt+I", "Down", "Down", "Right", "Enter", "Alt+I", "Esc", "b"});
   EXPECT_EQ(GetKey(s.ed), 'A');
   EXPECT_EQ(GetKey(s.ed), 'b');
-  EXPECT_EQ(s.ed.macros.lengths[1], 2);
-  EXPECT_EQ(s.ed.macros.keys[1][0], 'A');
-  EXPECT_EQ(s.ed.macros.keys[1][1], 'b');
+  EXPECT_EQ(s.ed.config.macros.lengths[1], 2);
+  EXPECT_EQ(s.ed.config.macros.keys[1][0], 'A');
+  EXPECT_EQ(s.ed.config.macros.keys[1][1], 'b');
 }
 
 TEST(CharTableTest, TheChosenCharacterIsTypedIntoTheText) {

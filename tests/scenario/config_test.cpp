@@ -19,7 +19,7 @@ std::string RecordBytes(const ConfigRecord& r) {
 }
 
 std::string Encoded(const Editor& ed) {
-  return RecordBytes(static_cast<const ConfigRecord&>(ed));
+  return RecordBytes(ed.config);
 }
 
 ConfigRecord Custom() {
@@ -37,8 +37,8 @@ TEST(ConfigTest, WithoutAFileTheDefaultsHoldAndNothingIsReported) {
   Scenario s;
   s.Start();
   EXPECT_EQ(Encoded(s.ed).substr(0, kSettingsBytes), RecordBytes(ConfigRecord{}).substr(0, 22));
-  for (int m = 0; m < kMacroCount; ++m) EXPECT_EQ(s.ed.macros.lengths[m], 0);
-  EXPECT_EQ(s.ed.textAttr, 0x17);  // scheme 3
+  for (int m = 0; m < kMacroCount; ++m) EXPECT_EQ(s.ed.config.macros.lengths[m], 0);
+  EXPECT_EQ(s.ed.console.textAttr, 0x17);  // scheme 3
   EXPECT_EQ(ReadCursorType(s.ed), 1);
   EXPECT_EQ(s.RowTrimmed(25), "Editor for Ostrelle v. 1.0. Press F1 for help");
   EXPECT_TRUE(s.platform.tones().empty());
@@ -49,8 +49,8 @@ TEST(ConfigTest, TheFileIsReadWholeAndPutIntoEffect) {
   s.WriteFile("QZ.CFG", RecordBytes(Custom()));
   s.Start();
   EXPECT_EQ(Encoded(s.ed), RecordBytes(Custom()));
-  EXPECT_EQ(s.ed.textAttr, 0x70);  // scheme 5, byte 0
-  EXPECT_EQ(s.ed.attrUnderCursor, 0x70);
+  EXPECT_EQ(s.ed.console.textAttr, 0x70);  // scheme 5, byte 0
+  EXPECT_EQ(s.ed.console.attrUnderCursor, 0x70);
   EXPECT_EQ(s.platform.attrAt(40, 12), 0x70);  // the screen cleared in it
   EXPECT_EQ(ReadCursorType(s.ed), 3);
 }
@@ -63,7 +63,7 @@ TEST(ConfigTest, TheCurrentDirectoryWinsOverTheProgramsDirectory) {
   s.WriteFile("bin/QZ.CFG", RecordBytes(other));
   s.WriteFile("QZ.CFG", RecordBytes(Custom()));
   s.Start();
-  EXPECT_EQ(s.ed.settings.colourScheme, 5);
+  EXPECT_EQ(s.ed.config.settings.colourScheme, 5);
 }
 
 TEST(ConfigTest, TheProgramsDirectoryIsUsedWhenTheCurrentHasNone) {
@@ -79,8 +79,8 @@ TEST(ConfigTest, OnAMonochromeDisplayASchemeAboveTwoBecomesOne) {
   s.platform.setMonochrome(true);
   s.WriteFile("QZ.CFG", RecordBytes(Custom()));
   s.Start();
-  EXPECT_EQ(s.ed.settings.colourScheme, 1);
-  EXPECT_EQ(s.ed.textAttr, 0x07);
+  EXPECT_EQ(s.ed.config.settings.colourScheme, 1);
+  EXPECT_EQ(s.ed.console.textAttr, 0x07);
 }
 
 // Files that cannot be used as they stand: the defaults, with no macros,
@@ -108,7 +108,7 @@ TEST(ConfigTest, AShortALongOrAnUnreadableFileGivesTheDefaults) {
     ConfigRecord defaults;
     EXPECT_EQ(Encoded(s.ed).substr(0, kSettingsBytes), RecordBytes(defaults).substr(0, 22))
         << c.what;
-    EXPECT_EQ(s.ed.macros.lengths[1], 0) << c.what;
+    EXPECT_EQ(s.ed.config.macros.lengths[1], 0) << c.what;
     EXPECT_EQ(s.RowTrimmed(25), "Editor for Ostrelle v. 1.0. Press F1 for help") << c.what;
   }
 }
@@ -123,12 +123,12 @@ TEST(ConfigTest, FieldsOutOfRangeTakeTheirDefaultsAndTheRestIsUsed) {
   bytes[2022 + 2] = 101;  // macro 2 longer than 100 keys
   s.WriteFile("QZ.CFG", bytes);
   s.Start();
-  EXPECT_EQ(s.ed.settings.colourScheme, 3);
-  EXPECT_EQ(s.ed.settings.cursorType, 1);
-  EXPECT_EQ(s.ed.settings.wrapLength, 0);
-  EXPECT_EQ(s.ed.macros.lengths[1], 0);
-  EXPECT_FALSE(s.ed.settings.bell);  // from the file
-  EXPECT_EQ(s.ed.textAttr, 0x17);
+  EXPECT_EQ(s.ed.config.settings.colourScheme, 3);
+  EXPECT_EQ(s.ed.config.settings.cursorType, 1);
+  EXPECT_EQ(s.ed.config.settings.wrapLength, 0);
+  EXPECT_EQ(s.ed.config.macros.lengths[1], 0);
+  EXPECT_FALSE(s.ed.config.settings.bell);  // from the file
+  EXPECT_EQ(s.ed.console.textAttr, 0x17);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(ReadOnlyFileTest, LoadsWithAWordAndItsSaveFailsKeepingTheText) {
     EXPECT_TRUE(s.RowTrimmed(25).starts_with("A  L 1")) << s.RowTrimmed(25);
     s.Keys({"F2", "Esc"});
     s.Run();
-    EXPECT_EQ(s.ed.lastIoResult, 5);  // "File acces denied"
+    EXPECT_EQ(s.ed.console.lastIoResult, 5);  // "File acces denied"
     EXPECT_EQ(s.ReadFile("ro.txt"), "read me\r\n\x1A");
     EXPECT_EQ(s.Text(), "xread me\r\n");
     EXPECT_TRUE(s.Win().changed);
@@ -245,7 +245,7 @@ TEST(ChangedOnDiskTest, TheAutoSaveLeavesItAlone) {
   Scenario s;
   s.WriteFile("a.txt", "first");
   s.Start("a.txt");
-  s.ed.settings.autoSaveMinutes = 1;
+  s.ed.config.settings.autoSaveMinutes = 1;
   s.Keys({"x"});
   s.Run();
   s.WriteFile("a.txt", "theirs");
@@ -298,7 +298,7 @@ TEST(HomeNameTest, OnlyALeadingTildeSlashIsTheHomeDirectory) {
   s.WriteFile("home/sub/h.txt", "sub h ");
   s.Keys({"Shift+F3", "~/sub/h.txt", "Enter"});
   s.Run();
-  EXPECT_EQ(s.ed.lastIoResult, 0);
+  EXPECT_EQ(s.ed.console.lastIoResult, 0);
   EXPECT_EQ(s.Text(), "sub h home x");
 }
 

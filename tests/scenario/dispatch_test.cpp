@@ -78,7 +78,7 @@ TEST(DispatchTest, CancelledExitClearsTheKeyAndKeepsTheEditorRunning) {
   KeyCode k = key::kAltX;
   DispatchKey(s.ed, k);
   EXPECT_EQ(k, 0);
-  EXPECT_TRUE(s.ed.escPressed);
+  EXPECT_TRUE(s.ed.console.escPressed);
   EXPECT_TRUE(s.Win().changed);
   EXPECT_EQ(s.Win().goalColumn, 4);
   s.Keys({"Alt+X", "Esc"});

@@ -15,12 +15,12 @@ namespace {
 
 // Puts a text into window n, named `name` (a path, or empty), changed.
 void Fill(Scenario& s, int n, const std::string& name, const std::string& text) {
-  uint8_t current = s.ed.currentWindow;
-  s.ed.currentWindow = static_cast<uint8_t>(n);
+  uint8_t current = s.ed.win.currentWindow;
+  s.ed.win.currentWindow = static_cast<uint8_t>(n);
   s.SetText(text);
   s.Win().fileName = name;
   s.Win().changed = true;
-  s.ed.currentWindow = current;
+  s.ed.win.currentWindow = current;
 }
 
 // Runs the queued keys and the hang-up at the first wait that finds none;

@@ -54,14 +54,14 @@ TEST(EndMarkTest, YesWritesTheShorterText) {
 TEST(EndMarkTest, SaveOnExitAndTheAutoSaveNeverWriteIt) {
   Scenario s;
   LoadAndType(s);
-  s.ed.settings.autoSaveMinutes = 1;
+  s.ed.config.settings.autoSaveMinutes = 1;
   for (int i = 0; i < 3; ++i) {
     s.platform.advanceSeconds(61);
     s.Keys({"Alt+Z"});
     s.Run();
   }
   EXPECT_EQ(s.ReadFile("a.log"), kLog);
-  s.ed.settings.saveOnExit = true;
+  s.ed.config.settings.saveOnExit = true;
   s.Keys({"Alt+X"});
   s.Run();
   EXPECT_EQ(s.RowTrimmed(25), kQuestion);

@@ -33,7 +33,7 @@ TEST_F(ErrorsTest, ErrorRingsShowsItsTextAndWaitsForEsc) {
   s.Keys({"F1", "Esc", "x"});
   ReportError(s.ed, Error::StringNotFound);
   EXPECT_EQ(s.Row(25), std::string(80, ' '));
-  EXPECT_TRUE(s.ed.statusLineOn);
+  EXPECT_TRUE(s.ed.console.statusLineOn);
   EXPECT_EQ(s.platform.pendingKeys(), 1u);  // the key after Esc is the editor's
 }
 
@@ -46,31 +46,31 @@ TEST_F(ErrorsTest, KeysTypedAheadOfAReportAreSwallowed) {
 }
 
 TEST_F(ErrorsTest, WithTheBellOffNothingSounds) {
-  s.ed.settings.bell = false;
+  s.ed.config.settings.bell = false;
   s.Keys({"Esc"});
   ReportError(s.ed, Error::PositionStackFull);
   Beep(s.ed);
   EXPECT_TRUE(s.platform.tones().empty());
-  s.ed.settings.bell = true;
+  s.ed.config.settings.bell = true;
   Beep(s.ed);
   EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone}));
 }
 
 TEST_F(ErrorsTest, AReportEndsEveryPlayingMacro) {
-  s.ed.macroDepth = 3;
+  s.ed.macro.macroDepth = 3;
   s.Keys({"Esc"});
   ReportError(s.ed, Error::StringNotFound);
-  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.ed.macro.macroDepth, 0);
   EXPECT_EQ(s.RowTrimmed(25), "Macro execution canceled");
-  EXPECT_FALSE(s.ed.statusLineOn);
+  EXPECT_FALSE(s.ed.console.statusLineOn);
 }
 
 TEST_F(ErrorsTest, AMacroBeingDefinedGoesOnAcrossAReport) {
-  s.ed.definingMacro = 2;
+  s.ed.macro.definingMacro = 2;
   s.Keys({"Esc"});
   ReportError(s.ed, Error::PositionStackEmpty);
-  EXPECT_EQ(s.ed.definingMacro, 2);
-  EXPECT_EQ(s.ed.macros.lengths[1], 0);  // the wait records nothing
+  EXPECT_EQ(s.ed.macro.definingMacro, 2);
+  EXPECT_EQ(s.ed.config.macros.lengths[1], 0);  // the wait records nothing
 }
 
 TEST_F(ErrorsTest, MessagesOfTheNumberedErrors) {
@@ -109,7 +109,7 @@ TEST_F(ErrorsTest, MessagesOfTheNumberedErrors) {
            Case{Error::Io, 0, 4, "I/O error 4"},
        }) {
     s.ed.lastExecResult = c.execCode;
-    s.ed.lastIoResult = c.ioCode;
+    s.ed.console.lastIoResult = c.ioCode;
     EXPECT_EQ(ErrorMessage(s.ed, c.error), c.text)
         << static_cast<int>(c.error) << " " << c.execCode << " " << int{c.ioCode};
   }
@@ -127,17 +127,17 @@ TEST_F(ErrorsTest, CheckIoReportsOnlyAFailure) {
   FileHandle f = s.platform.openFile(s.Path("present"));
   s.platform.closeFile(f);
   CheckIo(s.ed);
-  EXPECT_EQ(s.ed.lastIoResult, 0);
+  EXPECT_EQ(s.ed.console.lastIoResult, 0);
   EXPECT_TRUE(s.platform.tones().empty());
 
   s.platform.openFile(s.Path("missing"));
   s.Keys({"x"});
   EXPECT_THROW(CheckIo(s.ed), OutOfKeys);
-  EXPECT_EQ(s.ed.lastIoResult, 2);
+  EXPECT_EQ(s.ed.console.lastIoResult, 2);
   EXPECT_EQ(s.RowTrimmed(25), "File not found (press Esc)");
   // The result was taken: a second check finds nothing.
   CheckIo(s.ed);
-  EXPECT_EQ(s.ed.lastIoResult, 0);
+  EXPECT_EQ(s.ed.console.lastIoResult, 0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 // 2 unchanged.
 void TwoChanged(Scenario& s) {
   s.Start();
-  ASSERT_EQ(s.ed.windowCount, 3);
+  ASSERT_EQ(s.ed.win.windowCount, 3);
   for (int i : {1, 3}) {
     EditWindow& w = Window(s.ed, i);
     w.fileName = s.Path(std::string(1, static_cast<char>('a' + i - 1)) + ".txt");
@@ -80,7 +80,7 @@ TEST(ExitTest, EscAtTheFirstQuestionAsksNoMore) {
 TEST(ExitTest, SaveOnExitSavesEveryChangedWindowWithoutAsking) {
   Scenario s;
   TwoChanged(s);
-  s.ed.settings.saveOnExit = true;
+  s.ed.config.settings.saveOnExit = true;
   s.Keys({"Alt+X"});
   EXPECT_TRUE(s.Run());
   EXPECT_EQ(s.ReadFile("a.txt"), "\x1A");
@@ -92,7 +92,7 @@ TEST(ExitTest, SaveOnExitWithAnUnnamedWindowAsksForTheName) {
     s.Start();
     s.SetText("unnamed");
     s.Win().changed = true;
-    s.ed.settings.saveOnExit = true;
+    s.ed.config.settings.saveOnExit = true;
     s.Keys({"Alt+X"});
   };
   {
@@ -121,13 +121,13 @@ TEST(ExitTest, AFailingSaveCancelsTheExitAndLaterWindowsAreNotVisited) {
     Scenario s;
     TwoChanged(s);
     Window(s.ed, 1).fileName = s.Path("nodir/a.txt");
-    s.ed.settings.saveOnExit = saveOnExit;
+    s.ed.config.settings.saveOnExit = saveOnExit;
     if (saveOnExit)
       s.Keys({"Alt+X", "Esc"});
     else
       s.Keys({"Alt+X", "y", "Esc"});
     EXPECT_FALSE(s.Run()) << saveOnExit;
-    EXPECT_EQ(s.ed.lastIoResult, 3);
+    EXPECT_EQ(s.ed.console.lastIoResult, 3);
     EXPECT_TRUE(Window(s.ed, 1).changed);
     EXPECT_TRUE(Window(s.ed, 3).changed);
     EXPECT_FALSE(s.Exists("c.txt"));

@@ -50,7 +50,7 @@ TEST_P(ReadFaultTest, LoadTakesWhatIsStillThere) {
   EXPECT_EQ(s.Text(), bytes.substr(0, c.keep));
   EXPECT_EQ(s.Win().fileName, s.Path("F.TXT"));
   EXPECT_FALSE(s.Win().changed);
-  EXPECT_EQ(s.ed.lastIoResult, 0);
+  EXPECT_EQ(s.ed.console.lastIoResult, 0);
   EXPECT_TRUE(s.platform.tones().empty());
 }
 
@@ -105,8 +105,8 @@ TEST(ConfigFaultTest, AConfigurationThatIsNoReadableFileGivesTheDefaults) {
     Scenario s;
     c.make(s);
     s.Start();
-    EXPECT_EQ(s.ed.settings.colourScheme, 3) << c.name;
-    EXPECT_EQ(s.ed.settings.cursorType, 1) << c.name;
+    EXPECT_EQ(s.ed.config.settings.colourScheme, 3) << c.name;
+    EXPECT_EQ(s.ed.config.settings.cursorType, 1) << c.name;
     EXPECT_EQ(s.RowTrimmed(25), "Editor for Ostrelle v. 1.0. Press F1 for help") << c.name;
     EXPECT_TRUE(s.platform.tones().empty()) << c.name;
   }

@@ -72,7 +72,7 @@ void PrepareScreen(Scenario& s, uint8_t cursorType) {
   for (int y = 1; y <= 24; ++y)
     for (int x = 1; x <= 80; ++x)
       s.platform.videoMemory()[CellOffset(x, y) + 1] = static_cast<Byte>(0x10 + (x * 7 + y) % 200);
-  s.ed.settings.cursorType = cursorType;
+  s.ed.config.settings.cursorType = cursorType;
   PlaceCursor(s.ed, 4, 2);
   SetCursorType(s.ed, cursorType);
   ShowMessage(s.ed, "a message of its own");
@@ -141,7 +141,7 @@ TEST_P(HelpRestoreTest, PutsTheScreenAndCursorBackExactly) {
   Scenario s;
   PrepareScreen(s, GetParam().cursorType);
   Screen before = Snapshot(s);
-  s.ed.escPressed = false;
+  s.ed.console.escPressed = false;
   s.Keys({"F1"});
   s.Keys(GetParam().keys);
   s.Keys({"x"});
@@ -149,7 +149,7 @@ TEST_P(HelpRestoreTest, PutsTheScreenAndCursorBackExactly) {
   EXPECT_EQ(GetKey(s.ed), 'x');
   EXPECT_EQ(s.platform.pendingKeys(), 0u);
   EXPECT_TRUE(Snapshot(s) == before);
-  EXPECT_FALSE(s.ed.escPressed);
+  EXPECT_FALSE(s.ed.console.escPressed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Help, HelpRestoreTest,
@@ -184,13 +184,13 @@ TEST(HelpTest, InsideAnInputFieldTheFieldComesBackAndGoesOn) {
 TEST(HelpTest, NeitherF1NorThePageKeysAreRecorded) {
   Scenario s;
   s.Start();
-  s.ed.definingMacro = 1;
+  s.ed.macro.definingMacro = 1;
   s.Keys({"F1", " ", "Esc", "a", "F1", "Esc", "b"});
   EXPECT_EQ(GetKey(s.ed), 'a');
   EXPECT_EQ(GetKey(s.ed), 'b');
-  EXPECT_EQ(s.ed.macros.lengths[0], 2);
-  EXPECT_EQ(s.ed.macros.keys[0][0], 'a');
-  EXPECT_EQ(s.ed.macros.keys[0][1], 'b');
+  EXPECT_EQ(s.ed.config.macros.lengths[0], 2);
+  EXPECT_EQ(s.ed.config.macros.keys[0][0], 'a');
+  EXPECT_EQ(s.ed.config.macros.keys[0][1], 'b');
 }
 
 // Budgets that hold the paste buffer and one text, and too little beside

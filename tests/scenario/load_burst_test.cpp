@@ -66,14 +66,14 @@ TEST(LoadBurstTest, AMacroOfTenMillionKeysEndsWithTheTextIntact) {
   s.Start();
   s.SetText("line one\r\nbegin{|}");
   for (size_t m = 0; m < 3; ++m) {
-    s.ed.macros.keys[m].fill(static_cast<KeyCode>(key::kAlt1 + m + 1));
-    s.ed.macros.lengths[m] = 100;
+    s.ed.config.macros.keys[m].fill(static_cast<KeyCode>(key::kAlt1 + m + 1));
+    s.ed.config.macros.lengths[m] = 100;
   }
-  s.ed.macros.keys[2][99] = key::kEnter;
+  s.ed.config.macros.keys[2][99] = key::kEnter;
   const KeyCode leaf[10] = {'a',        'b',       key::kLeft, key::kDel,  key::kBackspace,
                             key::kHome, key::kEnd, 'c',        key::kLeft, key::kDel};
-  for (size_t p = 0; p < 10; ++p) s.ed.macros.keys[3][p] = leaf[p];
-  s.ed.macros.lengths[3] = 10;
+  for (size_t p = 0; p < 10; ++p) s.ed.config.macros.keys[3][p] = leaf[p];
+  s.ed.config.macros.lengths[3] = 10;
   s.Keys({"Alt+1"});
   size_t keys = 0;
   try {
@@ -86,7 +86,7 @@ TEST(LoadBurstTest, AMacroOfTenMillionKeysEndsWithTheTextIntact) {
   } catch (const OutOfKeys&) {
   }
   EXPECT_EQ(keys, 10910101u);
-  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.ed.macro.macroDepth, 0);
   std::string lines;
   for (int i = 0; i < 10000; ++i) lines += "\r\n";
   EXPECT_EQ(s.Text(), "line one\r\nbegin" + lines);

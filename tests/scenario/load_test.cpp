@@ -47,7 +47,7 @@ TEST_P(LoadBytesTest, TakesTheBytesUpToTheFirstCtrlZ) {
   EXPECT_EQ(w.cursor, (TextPos{1, 1, 1}));
   // Silent: no error, and the status line, with the name, is back.
   EXPECT_TRUE(s.platform.tones().empty());
-  EXPECT_TRUE(s.ed.statusLineOn);
+  EXPECT_TRUE(s.ed.console.statusLineOn);
   EXPECT_NE(s.RowTrimmed(25).find(s.Path("IN.TXT")), std::string::npos) << s.RowTrimmed(25);
 }
 
@@ -242,7 +242,7 @@ TEST(LoadTest, AFailedSaveAtTheQuestionKeepsTheText) {
   s.Run();
   EXPECT_EQ(s.Text(), "changed text");
   EXPECT_TRUE(s.Win().changed);
-  EXPECT_EQ(s.ed.lastIoResult, 3);
+  EXPECT_EQ(s.ed.console.lastIoResult, 3);
 }
 
 TEST(LoadTest, EscAtTheSaveNameCancelsTheLoad) {
@@ -364,7 +364,7 @@ TEST(InsertFileTest, AReadErrorKeepsOnlyWhatWasRead) {
   s.Keys({"Shift+F3", "F", "Enter", "Esc"});
   s.Run();
   EXPECT_EQ(s.Text(), "abcd");
-  EXPECT_EQ(s.ed.lastIoResult, 100);
+  EXPECT_EQ(s.ed.console.lastIoResult, 100);
 }
 
 TEST(StartUpFileTest, TheCommandLineNameIsLoadedIntoWindowOne) {

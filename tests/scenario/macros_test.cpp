@@ -22,13 +22,13 @@ constexpr KeyCode Alt(int n) {
 }
 
 void SetMacro(Editor& ed, int m, std::vector<KeyCode> keys) {
-  for (size_t p = 0; p < keys.size(); ++p) ed.macros.keys[m - 1][p] = keys[p];
-  ed.macros.lengths[m - 1] = static_cast<uint16_t>(keys.size());
+  for (size_t p = 0; p < keys.size(); ++p) ed.config.macros.keys[m - 1][p] = keys[p];
+  ed.config.macros.lengths[m - 1] = static_cast<uint16_t>(keys.size());
 }
 
 std::vector<KeyCode> MacroKeys(const Editor& ed, int m) {
-  const auto& row = ed.macros.keys[m - 1];
-  return {row.begin(), row.begin() + ed.macros.lengths[m - 1]};
+  const auto& row = ed.config.macros.keys[m - 1];
+  return {row.begin(), row.begin() + ed.config.macros.lengths[m - 1]};
 }
 
 struct Playback {
@@ -45,7 +45,7 @@ Playback Play(Scenario& s, size_t limit = std::numeric_limits<size_t>::max()) {
       KeyCode k = GetKey(s.ed);
       p.keys.push_back(k);
       DispatchKey(s.ed, k);
-      p.maxDepth = std::max<int>(p.maxDepth, s.ed.macroDepth);
+      p.maxDepth = std::max<int>(p.maxDepth, s.ed.macro.macroDepth);
     }
   } catch (const OutOfKeys&) {
   }
@@ -66,10 +66,10 @@ class MacroTest : public ::testing::Test {
 TEST_F(MacroTest, RecordsTypedKeysAndPlaysThemBack) {
   s.Keys({"Alt+D", "3", "Enter", "abc"});
   Play(s);
-  EXPECT_EQ(s.ed.definingMacro, 3);
+  EXPECT_EQ(s.ed.macro.definingMacro, 3);
   s.Keys({"Alt+D"});
   Play(s);
-  EXPECT_EQ(s.ed.definingMacro, 0);
+  EXPECT_EQ(s.ed.macro.definingMacro, 0);
   // The digits of the question and Alt+D itself are not recorded.
   EXPECT_EQ(MacroKeys(s.ed, 3), (std::vector<KeyCode>{'a', 'b', 'c'}));
   s.Keys({"Alt+3", "z"});
@@ -136,7 +136,7 @@ TEST_F(MacroTest, EscAtTheNumberQuestionChangesNothing) {
   SetMacro(s.ed, 1, {'x'});
   s.Keys({"Alt+D", "Esc"});
   Play(s);
-  EXPECT_EQ(s.ed.definingMacro, 0);
+  EXPECT_EQ(s.ed.macro.definingMacro, 0);
   EXPECT_EQ(MacroKeys(s.ed, 1), (std::vector<KeyCode>{'x'}));
 }
 
@@ -144,8 +144,8 @@ TEST_F(MacroTest, StartingADefinitionEmptiesTheOldMacro) {
   SetMacro(s.ed, 7, {'x', 'y'});
   s.Keys({"Alt+D", "7", "Enter"});
   Play(s);
-  EXPECT_EQ(s.ed.definingMacro, 7);
-  EXPECT_EQ(s.ed.macros.lengths[6], 0);
+  EXPECT_EQ(s.ed.macro.definingMacro, 7);
+  EXPECT_EQ(s.ed.config.macros.lengths[6], 0);
 }
 
 TEST_F(MacroTest, PlayingTheMacroBeingDefinedIsRefusedAndNotKept) {
@@ -171,7 +171,7 @@ TEST_F(MacroTest, TheHundredAndFirstKeyEndsTheDefinitionAndStillActs) {
   s.Keys({"Alt+Z", "Esc"});
   Play(s);
   EXPECT_TRUE(Rang(s, kErrorTone));
-  EXPECT_EQ(s.ed.definingMacro, 0);
+  EXPECT_EQ(s.ed.macro.definingMacro, 0);
   EXPECT_EQ(MacroKeys(s.ed, 1), std::vector<KeyCode>(100, 'k'));
   // The extra key ran its command after the report.
   EXPECT_TRUE(s.RowTrimmed(25).starts_with("QZ, the text editor")) << s.RowTrimmed(25);
@@ -182,7 +182,7 @@ TEST_F(MacroTest, CallsThroughMiddleKeysNestToTenThenStop) {
   s.Keys({"Alt+1", "Esc", "z"});
   Playback p = Play(s);
   EXPECT_EQ(p.maxDepth, 10);
-  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.ed.macro.macroDepth, 0);
   // Ten x keys, the eleventh call, then the keyboard: none of the y keys.
   ASSERT_EQ(p.keys.size(), 22u);
   EXPECT_EQ(std::count(p.keys.begin(), p.keys.end(), 'x'), 10);
@@ -201,7 +201,7 @@ TEST_F(MacroTest, CallsThroughLastKeysHandOverAtTheSameDepth) {
   for (KeyCode k : p.keys)
     if (k < 256) letters.push_back(k);
   EXPECT_EQ(letters, (std::vector<KeyCode>{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'}));
-  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.ed.macro.macroDepth, 0);
 }
 
 TEST_F(MacroTest, AnErrorInANestedMacroCancelsAllPlayback) {
@@ -212,12 +212,12 @@ TEST_F(MacroTest, AnErrorInANestedMacroCancelsAllPlayback) {
   Playback p = Play(s);
   std::vector<KeyCode> tail(p.keys.end() - 5, p.keys.end());
   EXPECT_EQ(tail, (std::vector<KeyCode>{Alt(1), 'p', Alt(2), 'r', Alt(3)}));
-  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.ed.macro.macroDepth, 0);
   EXPECT_EQ(s.RowTrimmed(25), "Macro execution canceled");
-  EXPECT_FALSE(s.ed.statusLineOn);
+  EXPECT_FALSE(s.ed.console.statusLineOn);
   // The Alt+3 came from a macro, so nothing was taken off macro 3.
   EXPECT_EQ(MacroKeys(s.ed, 3), (std::vector<KeyCode>{Alt(1)}));
-  EXPECT_EQ(s.ed.definingMacro, 3);
+  EXPECT_EQ(s.ed.macro.definingMacro, 3);
 }
 
 TEST_F(MacroTest, ASearchThatFailsInsideNestedMacrosSkipsTheRestOfAll) {
@@ -235,7 +235,7 @@ TEST_F(MacroTest, ASearchThatFailsSkipsTheRestOfTheMacro) {
   SetMacro(s.ed, 2, {'p', key::kF4, 'z', 'z', key::kEnter, key::kEnter, 'r'});
   s.Keys({"Alt+2", "Esc"});
   s.Run();
-  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.ed.macro.macroDepth, 0);
   EXPECT_EQ(s.RowTrimmed(25), "Macro execution canceled");
   // The next key is the keyboard's, not the macro's r.
   s.Keys({"q"});
@@ -270,7 +270,7 @@ TEST_F(MacroTest, TheScreenIsRedrawnOnlyOnceThePlaybackHasEnded) {
   std::string events;
   try {
     MainLoop(
-        s.ed, [&](Editor& ed) { events += ed.macroDepth > 0 ? "k" : "K"; },
+        s.ed, [&](Editor& ed) { events += ed.macro.macroDepth > 0 ? "k" : "K"; },
         [&](Editor&) { events += "R"; });
   } catch (const OutOfKeys&) {
   }
@@ -312,7 +312,7 @@ TEST_F(MacroTest, AMacroThatRedefinesItselfStopsAtOnce) {
   SetMacro(s.ed, 1, {key::kAltD, '1', key::kEnter, 'x', 'y'});
   s.Keys({"Alt+1", "z"});
   EXPECT_EQ(Play(s).keys, (std::vector<KeyCode>{Alt(1), key::kAltD, 'z'}));
-  EXPECT_EQ(s.ed.definingMacro, 1);
+  EXPECT_EQ(s.ed.macro.definingMacro, 1);
   EXPECT_EQ(MacroKeys(s.ed, 1), (std::vector<KeyCode>{'z'}));
 }
 
@@ -336,7 +336,7 @@ TEST_F(MacroLoopTest, TypedKeysWaitWhileTheLoopRuns) {
   std::vector<KeyCode> expected{Alt(1)};
   for (int i = 0; i < 10; ++i) expected.insert(expected.end(), {'a', Alt(2), 'b', Alt(1)});
   EXPECT_EQ(p.keys, expected);
-  EXPECT_EQ(s.ed.macroDepth, 1);
+  EXPECT_EQ(s.ed.macro.macroDepth, 1);
   EXPECT_EQ(s.platform.pendingKeys(), 2u);
 }
 
@@ -344,7 +344,7 @@ TEST_F(MacroLoopTest, EscStopsItAtTheNextTurnAndTheOtherKeysFollowInOrder) {
   s.Keys({"Alt+1", "x", "Esc", "y"});
   Playback p = Play(s, kBound);
   EXPECT_EQ(p.keys, (std::vector<KeyCode>{Alt(1), 'a', Alt(2), 'b', Alt(1), 'x', 'y'}));
-  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.ed.macro.macroDepth, 0);
 }
 
 TEST_F(MacroLoopTest, StoppingTakesTheEscAndShowsTheCancelNote) {
@@ -352,7 +352,7 @@ TEST_F(MacroLoopTest, StoppingTakesTheEscAndShowsTheCancelNote) {
   Play(s, 20);
   s.Keys({"Esc"});
   Play(s, kBound);
-  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.ed.macro.macroDepth, 0);
   EXPECT_EQ(s.RowTrimmed(25), "Macro execution canceled");
   EXPECT_EQ(s.platform.pendingKeys(), 0u);
 }
@@ -362,14 +362,14 @@ TEST_F(MacroLoopTest, ALoopInsideANestedMacroStopsToo) {
   s.Keys({"Alt+3", "Esc"});
   Playback p = Play(s, kBound);
   EXPECT_EQ(p.keys, (std::vector<KeyCode>{Alt(3), 'p', Alt(1), 'a', Alt(2), 'b', Alt(1)}));
-  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.ed.macro.macroDepth, 0);
 }
 
 TEST_F(MacroTest, ALoopThatEndsOnAnErrorRunsToItsEndWithKeysTypedAhead) {
   // Delete every x: the two macros hand over until the search fails. The
   // key typed meanwhile is swallowed by the error's wait for Esc.
   s.SetText("{|}axbxcx");
-  s.ed.findText = "x";
+  s.ed.find.findText = "x";
   SetMacro(s.ed, 1, {key::kAltR, key::kDel, Alt(2)});
   SetMacro(s.ed, 2, {key::kAltR, key::kDel, Alt(1)});
   s.Keys({"Alt+1", "y"});

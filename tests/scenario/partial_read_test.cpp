@@ -78,7 +78,7 @@ TEST_P(PartialReadAnswerTest, F2AsksBeforeItReplacesTheFile) {
   } else {
     EXPECT_TRUE(Holds(s.ReadFile("big.txt"), BigFile()));
     EXPECT_TRUE(s.Win().changed);
-    EXPECT_TRUE(s.ed.escPressed);
+    EXPECT_TRUE(s.ed.console.escPressed);
     EXPECT_TRUE(s.RowTrimmed(25).starts_with("A  L 1")) << s.RowTrimmed(25);
   }
 }
@@ -96,7 +96,7 @@ TEST(PartialReadTest, TheExitAsksToo) {
     {
       Scenario s;
       LoadAndEdit(s);
-      s.ed.settings.saveOnExit = saveOnExit;
+      s.ed.config.settings.saveOnExit = saveOnExit;
       s.Keys(exit);
       s.Run();
       EXPECT_EQ(s.RowTrimmed(25), kQuestion) << saveOnExit;
@@ -105,7 +105,7 @@ TEST(PartialReadTest, TheExitAsksToo) {
     Scenario s;
     exit.push_back("n");
     LoadAndEdit(s);
-    s.ed.settings.saveOnExit = saveOnExit;
+    s.ed.config.settings.saveOnExit = saveOnExit;
     s.Keys(exit);
     EXPECT_FALSE(s.Run());
     EXPECT_TRUE(Holds(s.ReadFile("big.txt"), BigFile()));
@@ -117,7 +117,7 @@ TEST(PartialReadTest, TheExitAsksToo) {
 TEST(PartialReadTest, TheAutoSaveNeverWritesIt) {
   Scenario s;
   LoadAndEdit(s);
-  s.ed.settings.autoSaveMinutes = 1;
+  s.ed.config.settings.autoSaveMinutes = 1;
   // Beside it, a window the auto-save does write.
   Window(s.ed, 2).fileName = s.Path("other.txt");
   Window(s.ed, 2).changed = true;

@@ -80,7 +80,7 @@ TEST(PickerTest, EnterOnAFileGivesItsFullPathAndLoadsIt) {
   s.Run();
   EXPECT_EQ(s.Win().fileName, s.Path("B.TXT"));
   EXPECT_EQ(s.Text(), "b");
-  EXPECT_FALSE(s.ed.escPressed);
+  EXPECT_FALSE(s.ed.console.escPressed);
 }
 
 TEST(PickerTest, EscGivesThePatternBackAndRestoresTheScreen) {
@@ -94,12 +94,12 @@ TEST(PickerTest, EscGivesThePatternBackAndRestoresTheScreen) {
   uint16_t shape = s.platform.cursorShape();
   s.platform.pushKey("Esc");
   EXPECT_EQ(FilePicker(s.ed, "*.TXT"), "*.TXT");
-  EXPECT_TRUE(s.ed.escPressed);
+  EXPECT_TRUE(s.ed.console.escPressed);
   EXPECT_EQ(std::memcmp(before.data(), s.platform.videoMemory(), before.size()), 0);
   EXPECT_EQ(s.platform.cursorColumn(), x);
   EXPECT_EQ(s.platform.cursorRow(), y);
   EXPECT_EQ(s.platform.cursorShape(), shape);
-  EXPECT_EQ(s.ed.textAttr, SchemeAttr(s.ed, kNormalText));
+  EXPECT_EQ(s.ed.console.textAttr, SchemeAttr(s.ed, kNormalText));
 }
 
 // A Latin-1 name shows its byte E9h as the glyph of that byte, a UTF-8

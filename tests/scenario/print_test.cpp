@@ -34,10 +34,10 @@ TEST_P(PrintStreamTest, SendsExactlyTheseBytes) {
   const PrintCase& c = GetParam();
   Scenario s;
   s.Start();
-  s.ed.settings.pageLength = c.pageLength;
-  s.ed.settings.leftMargin = c.leftMargin;
-  s.ed.settings.topMargin = c.topMargin;
-  s.ed.settings.pageNumbers = c.pageNumbers;
+  s.ed.config.settings.pageLength = c.pageLength;
+  s.ed.config.settings.leftMargin = c.leftMargin;
+  s.ed.config.settings.topMargin = c.topMargin;
+  s.ed.config.settings.pageNumbers = c.pageNumbers;
   s.SetText(c.text);
   if (c.key == "Alt+P")
     s.Keys({"Alt+P", "y"});
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrintTest, SixtySixLinePagesCountSixtyFourLinesAndNumberThem) {
   Scenario s;
   s.Start();
-  s.ed.settings.pageLength = 66;
-  s.ed.settings.pageNumbers = true;
+  s.ed.config.settings.pageLength = 66;
+  s.ed.config.settings.pageNumbers = true;
   std::string text, expected;
   for (int i = 1; i <= 70; ++i) text += "L" + std::to_string(i) + "\r\n";
   for (int i = 1; i <= 63; ++i) expected += "L" + std::to_string(i) + "\r\n";
@@ -100,8 +100,8 @@ TEST(PrintTest, SixtySixLinePagesCountSixtyFourLinesAndNumberThem) {
 TEST(PrintTest, PageNumbersWiderThanTwoDigitsArePrintedInFull) {
   Scenario s;
   s.Start();
-  s.ed.settings.pageLength = 3;  // one counted line a page
-  s.ed.settings.pageNumbers = true;
+  s.ed.config.settings.pageLength = 3;  // one counted line a page
+  s.ed.config.settings.pageNumbers = true;
   s.SetText(Repeat("\r\n", 100));
   s.Keys({"Alt+P", "y"});
   s.Run();
@@ -136,7 +136,7 @@ TEST(PrintTest, ShiftF8WithoutABlockIsErrorFive) {
 TEST(PrintTest, AltEEjectsOnePage) {
   Scenario s;
   s.Start();
-  s.ed.settings.leftMargin = 5;
+  s.ed.config.settings.leftMargin = 5;
   s.Keys({"Alt+E"});
   s.Run();
   EXPECT_EQ(s.platform.printed(), "\f");
@@ -152,7 +152,7 @@ TEST(PrintTest, AltEReportsAPrinterError) {
   EXPECT_EQ(s.RowTrimmed(25), "Device write fault (press Esc)");
   s.Keys({"Esc"});
   s.Run();
-  EXPECT_EQ(s.ed.lastIoResult, dos::kDeviceWriteFault);
+  EXPECT_EQ(s.ed.console.lastIoResult, dos::kDeviceWriteFault);
 }
 
 // A printer that hands the editor keys while it prints: `interrupt` once
@@ -241,8 +241,8 @@ TEST(PrintTest, AKeyWhilePrintingAsksAndNoGoesOn) {
 
 TEST(PrintTest, AKeyWhilePrintingAnsweredYesAborts) {
   PrintingEditor p("abcdef");
-  p.ed.settings.pageLength = 10;
-  p.ed.settings.pageNumbers = true;
+  p.ed.config.settings.pageLength = 10;
+  p.ed.config.settings.pageNumbers = true;
   p.platform.interruptAt = 2;
   p.platform.interrupt = "x";
   p.platform.later = {"y"};
@@ -254,8 +254,8 @@ TEST(PrintTest, AKeyWhilePrintingAnsweredYesAborts) {
 
 TEST(PrintTest, APrinterErrorIsReportedAndAbortsThePrint) {
   PrintingEditor p("abc");
-  p.ed.settings.pageLength = 10;
-  p.ed.settings.pageNumbers = true;
+  p.ed.config.settings.pageLength = 10;
+  p.ed.config.settings.pageNumbers = true;
   p.platform.failPrinterAt(1, dos::kOutOfPaper);
   p.platform.later = {"Esc"};
   p.Run();
@@ -266,8 +266,8 @@ TEST(PrintTest, APrinterErrorIsReportedAndAbortsThePrint) {
 
 TEST(PrintTest, AFooterThatFailsIsNoCompletedPrint) {
   PrintingEditor p("ab");
-  p.ed.settings.pageLength = 10;
-  p.ed.settings.pageNumbers = true;
+  p.ed.config.settings.pageLength = 10;
+  p.ed.config.settings.pageNumbers = true;
   p.platform.failPrinterAt(4, dos::kDeviceWriteFault);  // inside the final footer
   p.platform.later = {"Esc"};
   p.Run();

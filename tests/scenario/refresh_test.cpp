@@ -36,7 +36,7 @@ class RefreshTest : public ::testing::Test {
  protected:
   void SetUp() override {
     s.Start();
-    s.ed.statusLineOn = true;  // past the start-up line
+    s.ed.console.statusLineOn = true;  // past the start-up line
   }
   // Column 1 of a line of the current text.
   TextPos LinePos(int line) {
@@ -46,7 +46,7 @@ class RefreshTest : public ::testing::Test {
   }
   void Refresh() {
     RefreshScreen(s.ed);
-    EXPECT_EQ(CheckWindow(s.ed, s.ed.currentWindow), "");
+    EXPECT_EQ(CheckWindow(s.ed, s.ed.win.currentWindow), "");
   }
   // Moves the cursor with keys and lets the editor redraw after each; with
   // no keys, just the redraw.
@@ -56,7 +56,7 @@ class RefreshTest : public ::testing::Test {
       s.Keys({k});
       s.Run();
     }
-    EXPECT_EQ(CheckWindow(s.ed, s.ed.currentWindow), "");
+    EXPECT_EQ(CheckWindow(s.ed, s.ed.win.currentWindow), "");
   }
   int CursorX() { return s.platform.cursorColumn(); }
   int CursorY() { return s.platform.cursorRow(); }
@@ -143,7 +143,7 @@ TEST_F(RefreshTest, TopStaysRightWhenTheViewScrollsBackOverAShortTopLine) {
 
 TEST_F(RefreshTest, RowsShowEveryByteAsItsGlyphAndOnlyACrEndsARow) {
   s.SetText("a b  \tc\nd\x1a\r\ne\r\rf");
-  s.ed.settings.showDots = true;
+  s.ed.config.settings.showDots = true;
   Refresh();
   EXPECT_EQ(s.RowTrimmed(1), "a·b··○c◙d→");
   EXPECT_EQ(s.RowTrimmed(2), "e");
@@ -151,7 +151,7 @@ TEST_F(RefreshTest, RowsShowEveryByteAsItsGlyphAndOnlyACrEndsARow) {
   EXPECT_EQ(s.RowTrimmed(4), "f");
   EXPECT_EQ(s.Row(5), std::string(80, ' '));
   EXPECT_EQ(s.Row(24), std::string(80, ' '));
-  s.ed.settings.showDots = false;
+  s.ed.config.settings.showDots = false;
   Refresh();
   EXPECT_EQ(s.RowTrimmed(1), "a b  ○c◙d→");
 }
@@ -199,11 +199,11 @@ TEST_F(RefreshTest, BlockIsHighlightedWhenItsEndsAreScrolledOutOfView) {
 }
 
 TEST_F(RefreshTest, StatusLineOfAChangedWindowBWithA40CharacterName) {
-  s.ed.currentWindow = 2;
+  s.ed.win.currentWindow = 2;
   s.SetText("ab\r\n\r\nabcd{|}");
   s.Win().changed = true;
   s.Win().fileName = "/abcdefghijklmnopqrstuvwxyz0123456789ABC";
-  s.ed.settings.wrapLength = 70;
+  s.ed.config.settings.wrapLength = 70;
   Refresh();
   // The name's 35th character gives way to a blank, its 36th to 39th to
   // "Wrap"; the 40th stays.
@@ -212,13 +212,13 @@ TEST_F(RefreshTest, StatusLineOfAChangedWindowBWithA40CharacterName) {
 }
 
 TEST_F(RefreshTest, StatusLineCutsA70CharacterNameAtPosition80) {
-  s.ed.currentWindow = 2;
+  s.ed.win.currentWindow = 2;
   s.SetText(std::string(12344, '\r') + std::string(66, 'x') + "{|}");
   s.Win().changed = true;
   s.Win().fileName = "/abcdefghijklmnopqrstuvwxyz" + std::string("0123456789") + "0123456789" +
                      "0123456789" + "0123456789" + "ABC";
-  s.ed.settings.insertMode = false;
-  s.ed.definingMacro = 3;
+  s.ed.config.settings.insertMode = false;
+  s.ed.macro.definingMacro = 3;
   Refresh();
   // Inactive "Ovr" and "Wrap" leave the name visible; "Indent", "Def" and
   // the percentage (12,411 div 655) are written over it; its 59th
@@ -229,8 +229,8 @@ TEST_F(RefreshTest, StatusLineCutsA70CharacterNameAtPosition80) {
 
 TEST_F(RefreshTest, StatusLineShowsOvrAndAFullBuffer) {
   s.SetText(std::string(65533, 'x'));
-  s.ed.settings.insertMode = false;
-  s.ed.settings.autoIndent = false;
+  s.ed.config.settings.insertMode = false;
+  s.ed.config.settings.autoIndent = false;
   Refresh();
   EXPECT_EQ(s.Row(25),
             "A  L 1     C 1                                               Ovr            100%");
@@ -247,16 +247,16 @@ TEST_F(RefreshTest, AShownMessageKeepsRow25UntilTheNextKey) {
 }
 
 TEST_F(RefreshTest, AttributeCursorTakesTheFreshlyDrawnCell) {
-  s.ed.settings.cursorType = 4;
+  s.ed.config.settings.cursorType = 4;
   s.SetText("a{|}b{^}c");  // the cursor's own cell is in the block
   Refresh();
   EXPECT_EQ(s.platform.attrAt(2, 1), 0x5F);  // scheme 3, byte 3
-  EXPECT_EQ(s.ed.attrUnderCursor, kHighlight);
+  EXPECT_EQ(s.ed.console.attrUnderCursor, kHighlight);
   Press({"Left"});
   EXPECT_EQ(s.platform.attrAt(1, 1), 0x5F);
   EXPECT_EQ(s.platform.attrAt(2, 1), kHighlight);
   EXPECT_EQ(s.platform.attrAt(3, 1), kNormal);
-  EXPECT_EQ(s.ed.attrUnderCursor, kHighlight);
+  EXPECT_EQ(s.ed.console.attrUnderCursor, kHighlight);
 }
 
 TEST_F(RefreshTest, TheSchemeInUseColoursTextBlockAndStatusLine) {
@@ -267,7 +267,7 @@ TEST_F(RefreshTest, TheSchemeInUseColoursTextBlockAndStatusLine) {
   // Scheme 0 can only come from a damaged QZ.CFG; it is taken as scheme 1.
   for (const Case& c :
        {Case{5, 0x70, 0x17, 0x4F}, Case{8, 0x03, 0x17, 0x74}, Case{0, 0x07, 0x70, 0x0F}}) {
-    s.ed.settings.colourScheme = static_cast<uint8_t>(c.scheme);
+    s.ed.config.settings.colourScheme = static_cast<uint8_t>(c.scheme);
     s.SetText("{^}ab{|}c");
     Refresh();
     EXPECT_EQ(s.platform.attrAt(1, 1), c.block) << c.scheme;
@@ -317,8 +317,8 @@ TEST(RefreshAfterMacroTest, TopLineIsTakenAgainAfterEditsAboveTheView) {
   for (int k = 0; k < 25; ++k) macro.push_back(key::kUp);
   for (int k = 0; k < 3; ++k) macro.push_back(key::kAltL);
   for (int k = 0; k < 25; ++k) macro.push_back(key::kDown);
-  for (size_t k = 0; k < macro.size(); ++k) s.ed.macros.keys[0][k] = macro[k];
-  s.ed.macros.lengths[0] = static_cast<uint16_t>(macro.size());
+  for (size_t k = 0; k < macro.size(); ++k) s.ed.config.macros.keys[0][k] = macro[k];
+  s.ed.config.macros.lengths[0] = static_cast<uint16_t>(macro.size());
   s.Keys({"Alt+1"});
   s.Run();
   lines.erase(lines.begin() + 14, lines.begin() + 17);  // lines 15 to 17 are gone

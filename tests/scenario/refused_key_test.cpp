@@ -20,7 +20,7 @@ class RefusedKeyTest : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedKeyTest, InTheText) {
   Scenario s;
   s.Start();
-  s.ed.settings.bell = GetParam().bell;
+  s.ed.config.settings.bell = GetParam().bell;
   s.SetText("a{|}b");
   s.Type("\xe2\x82\xac!");  // € then !
   s.Run();
@@ -32,7 +32,7 @@ TEST_P(RefusedKeyTest, InTheText) {
 TEST_P(RefusedKeyTest, LastInABurstTheScreenStillShowsTheKeysBefore) {
   Scenario s;
   s.Start();
-  s.ed.settings.bell = GetParam().bell;
+  s.ed.config.settings.bell = GetParam().bell;
   s.SetText("{|}\r\nend");
   s.Run();
   s.Type("def\xe2\x82\xac");
@@ -45,7 +45,7 @@ TEST_P(RefusedKeyTest, LastInABurstTheScreenStillShowsTheKeysBefore) {
 TEST_P(RefusedKeyTest, InAFieldItIsNoFirstKey) {
   Scenario s;
   s.Start();
-  s.ed.settings.bell = GetParam().bell;
+  s.ed.config.settings.bell = GetParam().bell;
   s.Keys({"F3"});
   // The first key that counts still replaces the offered "*.*".
   s.Type(

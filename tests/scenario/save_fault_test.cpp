@@ -201,7 +201,7 @@ TEST(RealFaultTest, AReadOnlyDirectoryStillTakesTheFileInPlaceButNoBackup) {
   EXPECT_FALSE(s.Exists("d/new.txt"));
   // Without a backup the old file takes the new bytes.
   s.Win().fileName = s.Path("d/f.txt");
-  s.ed.settings.makeBackup = false;
+  s.ed.config.settings.makeBackup = false;
   Save(s);
   EXPECT_FALSE(s.Win().changed);
   EXPECT_EQ(Contents(s, "d/f.txt"), "new");
@@ -240,7 +240,7 @@ TEST(MountedFaultTest, ADiskFullDuringTheWriteKeepsTheOldFile) {
   EXPECT_EQ(s.ReadFile("small/f.BAK"), "older backup");
   EXPECT_EQ(TempFiles(small), std::vector<std::string>{});
   // Without a backup there is room to write the file in place.
-  s.ed.settings.makeBackup = false;
+  s.ed.config.settings.makeBackup = false;
   Save(s);
   EXPECT_FALSE(s.Win().changed);
   EXPECT_EQ(Contents(s, "small/f.txt"), "new");
@@ -330,7 +330,7 @@ TEST_P(EveryOperationFailsTest, TheFileIsEitherOldOrNewAndTheWindowSaysWhich) {
           }
           continue;
         }
-        EXPECT_EQ(s.ed.lastIoResult, DosCodeForFileErrno(error)) << where;
+        EXPECT_EQ(s.ed.console.lastIoResult, DosCodeForFileErrno(error)) << where;
         // Syncing the directory comes after the rename: the new file is
         // there, but the save is still reported as failed.
         EXPECT_EQ(disk, failed == FileOp::SyncDir ? "new" : before) << where;

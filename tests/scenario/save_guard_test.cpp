@@ -157,7 +157,7 @@ TEST_F(PlantedLinkTest, AnotherUsersLinkIsNeitherSavedThroughNorLoaded) {
   EXPECT_FALSE(s.Exists("victim.BAK"));
   s.platform.pushKey("Esc");
   LoadFile(s.ed, s.Path("shared/todo.txt"));
-  EXPECT_EQ(s.ed.lastIoResult, 5);
+  EXPECT_EQ(s.ed.console.lastIoResult, 5);
   EXPECT_TRUE(s.Text().empty());
 }
 
@@ -179,19 +179,19 @@ TEST_F(PlantedLinkTest, TheSetupSaveAndTheConfigurationRefuseAPlantedLink) {
   Plant("QZ.CFG", s.Path("victim.cfg"), Nobody());
   s.Start();
   std::filesystem::current_path(shared);
-  s.ed.settings.colourScheme = 4;
+  s.ed.config.settings.colourScheme = 4;
   s.platform.pushKey("Esc");
   EXPECT_FALSE(SaveSetup(s.ed));
-  EXPECT_EQ(s.ed.lastIoResult, 5);
+  EXPECT_EQ(s.ed.console.lastIoResult, 5);
   EXPECT_EQ(s.ReadFile("victim.cfg"), kOld);
   // A real record behind the link is not read either.
   ConfigRecord r;
   r.settings.colourScheme = 2;
   auto bytes = EncodeConfig(r);
   s.WriteFile("victim.cfg", std::string(bytes.begin(), bytes.end()));
-  s.ed.settings.colourScheme = 3;
+  s.ed.config.settings.colourScheme = 3;
   LoadConfig(s.ed);
-  EXPECT_EQ(s.ed.settings.colourScheme, 3);
+  EXPECT_EQ(s.ed.config.settings.colourScheme, 3);
 }
 
 // --- QZ.CFG ----------------------------------------------------------------
@@ -207,7 +207,7 @@ TEST(ConfigOpenTest, AReadOnlyFileIsReadAndOneOthersPlantedIsNot) {
     s.WriteFile("QZ.CFG", record);
     ::chmod(s.Path("QZ.CFG").c_str(), 0444);
     s.Start();
-    EXPECT_EQ(s.ed.settings.colourScheme, 2);
+    EXPECT_EQ(s.ed.config.settings.colourScheme, 2);
   }
   // A device or a pipe under the name is never opened as settings: the
   // pipe would hold the start-up for good.
@@ -218,7 +218,7 @@ TEST(ConfigOpenTest, AReadOnlyFileIsReadAndOneOthersPlantedIsNot) {
     else
       ASSERT_EQ(::symlink("/dev/null", s.Path("QZ.CFG").c_str()), 0);
     s.Start();
-    EXPECT_EQ(s.ed.settings.colourScheme, 3) << (pipe ? "a pipe" : "a link to /dev/null");
+    EXPECT_EQ(s.ed.config.settings.colourScheme, 3) << (pipe ? "a pipe" : "a link to /dev/null");
   }
   if (::geteuid() != 0) return;
   for (bool ours : {true, false}) {
@@ -227,7 +227,8 @@ TEST(ConfigOpenTest, AReadOnlyFileIsReadAndOneOthersPlantedIsNot) {
     s.WriteFile("QZ.CFG", record);
     if (!ours) ::chown(s.Path("QZ.CFG").c_str(), Nobody(), Nobody());
     s.Start();
-    EXPECT_EQ(s.ed.settings.colourScheme, ours ? 2 : 3) << (ours ? "ours" : "another user's");
+    EXPECT_EQ(s.ed.config.settings.colourScheme, ours ? 2 : 3)
+        << (ours ? "ours" : "another user's");
   }
   // A directory of another user's that no one else may write: neither that
   // user's file nor one of root's linked in there is used.
@@ -238,7 +239,7 @@ TEST(ConfigOpenTest, AReadOnlyFileIsReadAndOneOthersPlantedIsNot) {
     ASSERT_EQ(::chown(s.Path("QZ.CFG").c_str(), owner, owner), 0);
     ASSERT_EQ(::chown(s.dir.c_str(), Nobody(), Nobody()), 0);
     s.Start();
-    EXPECT_EQ(s.ed.settings.colourScheme, 3) << "a file of uid " << owner;
+    EXPECT_EQ(s.ed.config.settings.colourScheme, 3) << "a file of uid " << owner;
     ASSERT_EQ(::chown(s.dir.c_str(), 0, 0), 0);
   }
 }
@@ -298,7 +299,7 @@ TEST(LostDirectoryTest, RelativeNamesArePathNotFoundNeverUnderTheRoot) {
   s.platform.pushKey("Esc");
   LoadFile(s.ed, "notes.txt");
   EXPECT_EQ(s.Win().fileName, "notes.txt");
-  EXPECT_EQ(s.ed.lastIoResult, 3);
+  EXPECT_EQ(s.ed.console.lastIoResult, 3);
   s.SetText("x");
   s.Win().changed = true;
   Save(s);

@@ -48,7 +48,7 @@ TEST(SaveTest, TheNamePromptIsShownAndEscThereChangesNothing) {
   ShowMessage(s.ed, "shown before");
   s.platform.pushKey("Esc");
   SaveWindow(s.ed, 1);
-  EXPECT_TRUE(s.ed.escPressed);
+  EXPECT_TRUE(s.ed.console.escPressed);
   EXPECT_TRUE(s.Win().changed);
   EXPECT_EQ(s.Win().fileName, "");
   EXPECT_EQ(s.Win().savedAt.hour, 1);
@@ -74,12 +74,12 @@ TEST(SaveTest, AWildcardNameIsIllegalAndTheFileSystemRefusesItLater) {
   setUp(s);
   s.Keys({"Esc"});
   s.Run();
-  EXPECT_TRUE(s.ed.escPressed);
+  EXPECT_TRUE(s.ed.console.escPressed);
   EXPECT_EQ(s.Win().fileName, "*.TXT");
   EXPECT_TRUE(s.Win().changed);
   s.Keys({"F2", "Esc"});
   s.Run();
-  EXPECT_EQ(s.ed.lastIoResult, 3);  // "Path not found"
+  EXPECT_EQ(s.ed.console.lastIoResult, 3);  // "Path not found"
   EXPECT_TRUE(s.Win().changed);
 }
 
@@ -94,7 +94,7 @@ TEST(SaveTest, TheFileHasExactlyTextEndBytesAfterEverySave) {
   s.Run();
   EXPECT_EQ(s.ReadFile("F.TXT"), "short\x1A");
   EXPECT_FALSE(s.Win().changed);
-  EXPECT_TRUE(s.ed.statusLineOn);
+  EXPECT_TRUE(s.ed.console.statusLineOn);
 }
 
 TEST(SaveTest, SavedAtMovesOnEverySaveThatGotAName) {
@@ -142,7 +142,7 @@ TEST(SaveAsTest, AWildcardNameGoesToTheFileSystemAndStays) {
   Prepare(s, "OLD.TXT", "text");
   s.Keys({"Shift+F2", "*.TXT", "Enter", "Esc"});
   s.Run();
-  EXPECT_EQ(s.ed.lastIoResult, 3);
+  EXPECT_EQ(s.ed.console.lastIoResult, 3);
   EXPECT_EQ(s.Win().fileName, s.Path("*.TXT"));
   EXPECT_TRUE(s.Win().changed);
 }
@@ -170,7 +170,7 @@ TEST_P(BackupTest, TheOldFileBecomesTheBackupBesideIt) {
   std::string backup = GetParam().backup;
   if (!backup.empty()) s.WriteFile(backup, "an older backup");
   Prepare(s, GetParam().file, "new text");
-  s.ed.settings.makeBackup = true;
+  s.ed.config.settings.makeBackup = true;
   s.Keys({"F2"});
   s.Run();
   EXPECT_EQ(s.ReadFile(GetParam().file), "new text\x1A");
@@ -193,11 +193,11 @@ INSTANTIATE_TEST_SUITE_P(Names, BackupTest,
 TEST(BackupTest, NoBackupForANewFileOrWithBackupsOff) {
   Scenario s;
   Prepare(s, "NEW.TXT", "new");
-  s.ed.settings.makeBackup = true;
+  s.ed.config.settings.makeBackup = true;
   s.Keys({"F2"});
   s.Run();
   EXPECT_FALSE(s.Exists("NEW.BAK"));
-  s.ed.settings.makeBackup = false;
+  s.ed.config.settings.makeBackup = false;
   s.Keys({"F2"});
   s.Run();
   EXPECT_EQ(s.ReadFile("NEW.TXT"), "new\x1A");
@@ -216,7 +216,7 @@ TEST(SaveKeepsTest, ASymbolicLinkStaysALinkAndTheBackupLiesBesideItsTarget) {
   s.WriteFile("real/f.txt", "old");
   ::symlink("real/f.txt", s.Path("link.txt").c_str());
   Prepare(s, "link.txt", "new");
-  s.ed.settings.makeBackup = true;
+  s.ed.config.settings.makeBackup = true;
   s.Keys({"F2"});
   s.Run();
   EXPECT_TRUE(S_ISLNK(StatOf(s.Path("link.txt")).st_mode));
@@ -241,7 +241,7 @@ TEST(SaveKeepsTest, HardLinksStayShared) {
   ::link(s.Path("f.txt").c_str(), s.Path("g.txt").c_str());
   ino_t inode = StatOf(s.Path("f.txt")).st_ino;
   Prepare(s, "f.txt", "new");
-  s.ed.settings.makeBackup = true;
+  s.ed.config.settings.makeBackup = true;
   s.Keys({"F2"});
   s.Run();
   EXPECT_EQ(s.ReadFile("g.txt"), "new\x1A");
@@ -259,7 +259,7 @@ TEST(SaveKeepsTest, ModeAndOwnerStay) {
   // Giving a file away needs root; the mode is checked either way.
   bool root = ::geteuid() == 0 && ::chown(s.Path("f.txt").c_str(), 65534, 65534) == 0;
   Prepare(s, "f.txt", "new");
-  s.ed.settings.makeBackup = true;
+  s.ed.config.settings.makeBackup = true;
   s.Keys({"F2"});
   s.Run();
   struct stat st = StatOf(s.Path("f.txt"));

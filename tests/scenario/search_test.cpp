@@ -112,11 +112,11 @@ TEST(FindTest, TheBlockIsProposedUpTo255Bytes) {
     const std::string block(size, 'q');
     Scenario s;
     s.Start();
-    s.ed.findText = "old";
+    s.ed.find.findText = "old";
     s.SetText("{^}" + block + "{|}x");
     s.Keys({"F4", "Enter", "Esc"});  // take the field as proposed, Esc at the options
     s.Run();
-    EXPECT_EQ(s.ed.findText, size == 255 ? block : "old");
+    EXPECT_EQ(s.ed.find.findText, size == 255 ? block : "old");
     EXPECT_EQ(s.Win().blockMark, 1) << "Esc keeps the mark";
   }
 }
@@ -138,13 +138,13 @@ TEST(FindTest, EmptyFindTextIsNeverFound) {
     EXPECT_EQ(ErrorShown("ab{^}{|}c", keys), "String not found (press Esc)");
     Scenario s;
     s.Start();
-    s.ed.findText = keys.size() > 1 ? "old" : "";
+    s.ed.find.findText = keys.size() > 1 ? "old" : "";
     s.SetText("ab{^}{|}c");
     s.Keys(keys);
     s.Keys({"Esc"});
     s.Run();
     EXPECT_EQ(s.TextWithCursor(), "ab{|}c");
-    EXPECT_EQ(s.ed.findText, "");
+    EXPECT_EQ(s.ed.find.findText, "");
   }
 }
 
@@ -155,7 +155,7 @@ TEST(FindTest, EscInTheFindFieldChangesNothing) {
   s.Keys({"F4", "zz", "Esc"});
   s.Run();
   EXPECT_EQ(s.TextWithCursor(), "{^}ab{|} ab");
-  EXPECT_EQ(s.ed.findText, "ab");
+  EXPECT_EQ(s.ed.find.findText, "ab");
   EXPECT_TRUE(s.platform.tones().empty());
 }
 
@@ -326,7 +326,7 @@ TEST(ReplaceTest, AltRIsNotCutShortByAnEarlierEsc) {
   ASSERT_EQ(s.Text(), "x b");
   s.Keys({"F4", "Esc"});  // leaves escPressed set
   s.Run();
-  ASSERT_TRUE(s.ed.escPressed);
+  ASSERT_TRUE(s.ed.console.escPressed);
   s.SetText("{|}x a a a");
   s.Keys({"Alt+R"});
   s.Run();
@@ -337,7 +337,7 @@ TEST(ReplaceTest, AltRIsNotCutShortByAnEarlierEsc) {
 TEST(ReplaceTest, TheSearchTextsAreSharedByTheWindows) {
   Scenario s;
   s.Start();
-  ASSERT_GE(s.ed.windowCount, 2);
+  ASSERT_GE(s.ed.win.windowCount, 2);
   s.SetText("{|}x a");
   s.Keys({"Shift+F4", "a", "Enter", "b", "Enter", "N", "Enter", "F9"});
   s.Run();
@@ -367,10 +367,10 @@ TEST(ReplaceTest, WithoutQuestionsTheCountRunsOnTheMessageLine) {
   std::copy(text.begin(), text.end(), w.text);
   w.textEnd = static_cast<Offset>(text.size() + 1);
   w.at(w.textEnd) = kEndMark;
-  ed.findText = "e";
-  ed.replaceText = "ee";
-  ed.noQuery = true;
-  ed.findMode = 2;
+  ed.find.findText = "e";
+  ed.find.replaceText = "ee";
+  ed.find.noQuery = true;
+  ed.find.findMode = 2;
   RefreshScreen(ed);
   const std::string shown = platform.rowText(1);
   platform.rows.clear();
@@ -409,7 +409,7 @@ TEST(FindCharactersTest, TheFindFieldTakesUtf8OverAUtf8Text) {
       s.Type("é 5 €");
     s.Keys({"Enter", "Enter"});
     s.Run();
-    EXPECT_EQ(s.ed.findText, "\xC3\xA9 5 \xE2\x82\xAC") << pasted;
+    EXPECT_EQ(s.ed.find.findText, "\xC3\xA9 5 \xE2\x82\xAC") << pasted;
     EXPECT_EQ(s.TextWithCursor(), "Price: 5 \xE2\x82\xAC, caf{|}\xC3\xA9 5 \xE2\x82\xAC!")
         << pasted;
     EXPECT_TRUE(s.platform.tones().empty()) << pasted;
@@ -421,7 +421,7 @@ TEST(FindCharactersTest, TheFindFieldTakesUtf8OverAUtf8Text) {
   s.Type("5 €");
   s.Keys({"Enter", "Esc"});
   s.Run();
-  EXPECT_EQ(s.ed.findText, "5 ");
+  EXPECT_EQ(s.ed.find.findText, "5 ");
   EXPECT_EQ(s.platform.tones().size(), 1u);
 }
 

@@ -19,7 +19,7 @@ namespace qz::test {
 namespace {
 
 std::string Encoded(const Editor& ed) {
-  auto b = EncodeConfig(static_cast<const ConfigRecord&>(ed));
+  auto b = EncodeConfig(ed.config);
   return std::string(b.begin(), b.end());
 }
 
@@ -45,11 +45,11 @@ TEST(SetupSchemeTest, ColorsStepsThroughTheSchemesTheDisplayHas) {
     Scenario s;
     s.platform.setMonochrome(c.mono);
     s.Start();
-    s.ed.settings.colourScheme = c.from;
+    s.ed.config.settings.colourScheme = c.from;
     s.Keys({"Shift+F1", "D", "C"});
     s.Run();
-    EXPECT_EQ(s.ed.settings.colourScheme, c.to) << c.mono << " " << int(c.from);
-    EXPECT_EQ(s.ed.textAttr, ColourSchemeNumber(c.to)[0]);
+    EXPECT_EQ(s.ed.config.settings.colourScheme, c.to) << c.mono << " " << int(c.from);
+    EXPECT_EQ(s.ed.console.textAttr, ColourSchemeNumber(c.to)[0]);
   }
 }
 
@@ -61,21 +61,21 @@ TEST(SetupSchemeTest, AMonochromeStartFromSchemeFiveTogglesOneAndTwo) {
   s.WriteFile("QZ.CFG", std::string(b.begin(), b.end()));
   s.platform.setMonochrome(true);
   s.Start();
-  EXPECT_EQ(s.ed.settings.colourScheme, 1);
+  EXPECT_EQ(s.ed.config.settings.colourScheme, 1);
   s.Keys({"Shift+F1", "d", "c"});
   s.Run();
-  EXPECT_EQ(s.ed.settings.colourScheme, 2);
+  EXPECT_EQ(s.ed.config.settings.colourScheme, 2);
   s.Keys({"Shift+F1", "d", "c"});
   s.Run();
-  EXPECT_EQ(s.ed.settings.colourScheme, 1);
+  EXPECT_EQ(s.ed.config.settings.colourScheme, 1);
 }
 
 TEST_F(SetupTest, CursorTypeStepsOneToFourAndTakesEffectWhenTheMenuEnds) {
   const uint8_t cases[][2] = {{1, 2}, {3, 4}, {4, 1}, {0, 1}};
   for (const auto& c : cases) {
-    s.ed.settings.cursorType = c[0];
+    s.ed.config.settings.cursorType = c[0];
     Menu({"D", "T"});
-    EXPECT_EQ(s.ed.settings.cursorType, c[1]) << int(c[0]);
+    EXPECT_EQ(s.ed.config.settings.cursorType, c[1]) << int(c[0]);
     EXPECT_EQ(ReadCursorType(s.ed), c[1]) << int(c[0]);
   }
 }
@@ -102,10 +102,10 @@ TEST(SetupFlagTest, EachQuestionFlipsItsFlag) {
   for (const Case& c : cases) {
     Scenario s;
     s.Start();
-    const ConfigRecord before = s.ed;
+    const ConfigRecord before = s.ed.config;
     s.Keys({"Shift+F1", c.menu, c.item, " ", "Enter", "Shift+F1", c.menu, c.item});
     s.Run();
-    ConfigRecord after = s.ed;
+    ConfigRecord after = s.ed.config;
     const bool now = !(before.settings.*c.flag);
     EXPECT_EQ(after.settings.*c.flag, now) << c.prompt;
     EXPECT_EQ(s.RowTrimmed(25), std::string(c.prompt) + (now ? " Yes" : " No"));
@@ -139,7 +139,7 @@ TEST(SetupNumberTest, EachNumberKeepsItsRange) {
     s.Keys({"Shift+F1", c.menu, c.item, std::to_string(c.maximum + 1), "Enter", max, "Enter",
             "Shift+F1", c.menu, c.item});
     s.Run();
-    EXPECT_EQ(s.ed.settings.*c.field, c.maximum) << c.prompt;
+    EXPECT_EQ(s.ed.config.settings.*c.field, c.maximum) << c.prompt;
     EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone})) << c.prompt;
     EXPECT_EQ(s.RowTrimmed(25), c.prompt + max);
   }
@@ -148,7 +148,7 @@ TEST(SetupNumberTest, EachNumberKeepsItsRange) {
 TEST_F(SetupTest, WordWrapRefusesThreeHundredAndTakesSeventyTwo) {
   Menu({"E", "W", "300", "Enter", "72", "Enter"});
   EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone}));
-  EXPECT_EQ(s.ed.settings.wrapLength, 72);
+  EXPECT_EQ(s.ed.config.settings.wrapLength, 72);
   EXPECT_EQ(s.Row(25).substr(56, 4), "Wrap");
 }
 
@@ -165,7 +165,7 @@ TEST_F(SetupTest, EscAnywhereChangesNothing) {
       {"E", "W", "99", "Esc"},
       {"P", "L", "Esc"},
   };
-  s.ed.settings.cursorType = 2;
+  s.ed.config.settings.cursorType = 2;
   const std::string before = Encoded(s.ed);
   for (const auto& path : paths) {
     s.Keys({"Shift+F1"});
@@ -205,8 +205,8 @@ TEST(SetupLineTest, EachLineWaitsWithItsChoices) {
 }
 
 TEST_F(SetupTest, SaveWritesTheWholeRecordAndTheMacrosReplayAfterARestart) {
-  s.ed.settings.insertMode = false;  // as toggled with Ins
-  s.ed.settings.wrapLength = 66;
+  s.ed.config.settings.insertMode = false;  // as toggled with Ins
+  s.ed.config.settings.wrapLength = 66;
   s.Keys({"Alt+D", "2", "Enter", "Alt+Z", "Alt+D"});
   s.Run();
   Menu({"S", "y"});
@@ -219,11 +219,11 @@ TEST_F(SetupTest, SaveWritesTheWholeRecordAndTheMacrosReplayAfterARestart) {
   Scenario again;
   again.WriteFile("QZ.CFG", file);
   again.Start();
-  EXPECT_EQ(again.ed.settings.wrapLength, 66);
+  EXPECT_EQ(again.ed.config.settings.wrapLength, 66);
   KeyCode play = key::kAlt1 + 1;
   DispatchKey(again.ed, play);
   EXPECT_EQ(GetKey(again.ed), key::kAltZ);
-  EXPECT_EQ(again.ed.macroDepth, 0);
+  EXPECT_EQ(again.ed.macro.macroDepth, 0);
 }
 
 TEST_F(SetupTest, AnsweringNoWritesNothing) {
@@ -241,7 +241,7 @@ TEST(SetupSaveTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     s.platform.failFileOpsFrom(0, error, true);
     s.Keys({"Shift+F1", "S", "Y", "Esc"});
     s.Run();
-    EXPECT_NE(s.ed.lastIoResult, 0) << error;
+    EXPECT_NE(s.ed.console.lastIoResult, 0) << error;
     EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kErrorTone})) << error;
     EXPECT_EQ(s.RowTrimmed(25).find("Setup saved"), std::string::npos);
     EXPECT_EQ(s.ReadFile("QZ.CFG"), "old") << error;

@@ -42,7 +42,7 @@ TEST(ShellTest, RunsTheCommandProcessorInTheStartUpColours) {
   p.setEnvironment("COMSPEC", "/bin/sh");
   Editor ed{p};
   ASSERT_TRUE(StartUp(ed));
-  ed.settings.cursorType = 3;
+  ed.config.settings.cursorType = 3;
   SetCursorType(ed, 3);
   p.pushKey("F10");
   EXPECT_THROW(MainLoop(ed), OutOfKeys);
@@ -51,10 +51,10 @@ TEST(ShellTest, RunsTheCommandProcessorInTheStartUpColours) {
   EXPECT_TRUE(p.clearedDuringRun);
   EXPECT_EQ(p.noticeBeforeRun, "Type EXIT to return to QZ ...\r\n");
   EXPECT_EQ(p.shapeDuringRun, CursorShapeFor(2, true));
-  EXPECT_EQ(p.attrDuringRun, ed.startTextAttr);
+  EXPECT_EQ(p.attrDuringRun, ed.console.startTextAttr);
   // Taken back in the editor's own colours and cursor.
   EXPECT_FALSE(p.consoleReleased());
-  EXPECT_EQ(ed.textAttr, SchemeAttr(ed, kNormalText));
+  EXPECT_EQ(ed.console.textAttr, SchemeAttr(ed, kNormalText));
   EXPECT_EQ(p.cursorShape(), CursorShapeFor(3, true));
   EXPECT_EQ(ed.lastExecResult, 0);
 }
@@ -71,7 +71,7 @@ TEST(ShellTest, TextsWindowsAndChangedFlagsStayAsTheyWere) {
   EXPECT_EQ(s.TextWithCursor(), "kept{^} te{|}xt");
   EXPECT_TRUE(s.Win().changed);
   EXPECT_FALSE(s.Exists("kept.txt"));
-  EXPECT_EQ(s.ed.currentWindow, 1);
+  EXPECT_EQ(s.ed.win.currentWindow, 1);
   EXPECT_EQ(s.platform.executed().size(), 1u);
   // The cleared screen is drawn again at the next refresh.
   EXPECT_EQ(s.RowTrimmed(1), "kept text");
@@ -99,7 +99,7 @@ TEST(ShellTest, AFailedRunIsErrorFourteen) {
       if (*c.comspec) s.platform.setEnvironment("COMSPEC", c.comspec);
       s.platform.setExecuteResult(c.code);
       s.Start();
-      s.ed.settings.cursorType = 3;
+      s.ed.config.settings.cursorType = 3;
       s.platform.clearTones();
     };
     Scenario waiting;
@@ -117,7 +117,7 @@ TEST(ShellTest, AFailedRunIsErrorFourteen) {
     after.Keys({"F10", "Esc", "Alt+Z"});
     after.Run();
     EXPECT_EQ(after.RowTrimmed(25), "QZ, the text editor for Ostrelle. Version 1.0, 10 Nov 1997.");
-    EXPECT_EQ(after.ed.textAttr, SchemeAttr(after.ed, kNormalText));
+    EXPECT_EQ(after.ed.console.textAttr, SchemeAttr(after.ed, kNormalText));
     EXPECT_EQ(ReadCursorType(after.ed), 3);
   }
 }

@@ -20,9 +20,9 @@ class WindowBudgetTest : public ::testing::TestWithParam<BudgetCase> {};
 TEST_P(WindowBudgetTest, WindowsAreAllocatedWhileMemoryAllows) {
   Scenario s(GetParam().budget);
   s.Start();
-  EXPECT_EQ(s.ed.windowCount, GetParam().windows);
-  EXPECT_EQ(s.ed.currentWindow, 1);
-  for (int i = 1; i <= s.ed.windowCount; ++i) EXPECT_EQ(CheckWindow(s.ed, i), "");
+  EXPECT_EQ(s.ed.win.windowCount, GetParam().windows);
+  EXPECT_EQ(s.ed.win.currentWindow, 1);
+  for (int i = 1; i <= s.ed.win.windowCount; ++i) EXPECT_EQ(CheckWindow(s.ed, i), "");
 }
 
 // The paste buffer takes 16,384 bytes and each text 65,534.
@@ -41,7 +41,7 @@ TEST(StartUpTest, WithoutArgumentShowsTheStartUpLineAndAnEmptyWindow) {
   Scenario s;
   s.Start();
   EXPECT_EQ(s.RowTrimmed(25), "Editor for Ostrelle v. 1.0. Press F1 for help");
-  EXPECT_FALSE(s.ed.statusLineOn);
+  EXPECT_FALSE(s.ed.console.statusLineOn);
   EXPECT_EQ(s.Win().textEnd, 1);
   EXPECT_TRUE(s.Win().fileName.empty());
   // Scheme 3: the text area in 17h, row 25 in 71h.
@@ -87,7 +87,7 @@ TEST(DispatchTest, UnboundKeysBeepAndSaySo) {
 TEST(DispatchTest, UnboundKeyWithBellOffIsSilent) {
   Scenario s;
   s.Start();
-  s.ed.settings.bell = false;
+  s.ed.config.settings.bell = false;
   s.Keys({"Esc"});
   s.Run();
   EXPECT_TRUE(s.platform.tones().empty());
@@ -108,11 +108,11 @@ TEST(DispatchTest, AboutLineNamesTheEditorAndItsVersion) {
 TEST(KeyClickTest, ClicksOnlyWhenSetAndOnlyForKeyboardKeys) {
   Scenario s;
   s.Start();
-  s.ed.settings.bell = false;
+  s.ed.config.settings.bell = false;
   s.Keys({"Alt+Z", "Alt+Z"});
   s.Run();
   EXPECT_TRUE(s.platform.tones().empty());
-  s.ed.settings.keyClick = true;
+  s.ed.config.settings.keyClick = true;
   s.Keys({"Alt+Z", "Alt+Z"});
   s.Run();
   EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kClickTone, kClickTone}));

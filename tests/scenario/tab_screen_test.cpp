@@ -119,7 +119,7 @@ TEST(TabScreenTest, ALineLongerThanTheLastCellKeepsTheCursorInView) {
 TEST(TabScreenTest, DotsAndTheBlockOverATab) {
   Scenario s;
   s.Start();
-  s.ed.settings.showDots = true;
+  s.ed.config.settings.showDots = true;
   s.SetText(" {^}\t {|}x");
   s.Win().form = TextForm::Unix;
   RefreshScreen(s.ed);

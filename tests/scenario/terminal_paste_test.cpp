@@ -12,9 +12,9 @@ namespace {
 TEST(TerminalPasteTest, IndentedSnippetGoesInAsItStands) {
   Scenario s;
   s.Start();
-  s.ed.settings.autoIndent = true;
-  s.ed.settings.wrapLength = 20;
-  s.ed.settings.insertMode = false;
+  s.ed.config.settings.autoIndent = true;
+  s.ed.config.settings.wrapLength = 20;
+  s.ed.config.settings.insertMode = false;
   std::string snippet;
   for (int i = 1; i <= 20; ++i)
     snippet += std::string(static_cast<size_t>(i % 4) * 2, ' ') + "line " + std::to_string(i) +

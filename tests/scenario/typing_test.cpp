@@ -176,11 +176,11 @@ TEST(TypingPropertyTest, RandomEditsKeepTheWindowValid) {
   for (int round = 0; round < 400; ++round) {
     Scenario s;
     s.Start();
-    s.ed.settings.bell = false;
-    s.ed.settings.wrapLength = wraps[rng() % 4];
-    s.ed.settings.tabSpacing = tabs[rng() % 3];
-    s.ed.settings.autoIndent = rng() % 2 == 0;
-    s.ed.settings.insertMode = rng() % 4 != 0;
+    s.ed.config.settings.bell = false;
+    s.ed.config.settings.wrapLength = wraps[rng() % 4];
+    s.ed.config.settings.tabSpacing = tabs[rng() % 3];
+    s.ed.config.settings.autoIndent = rng() % 2 == 0;
+    s.ed.config.settings.insertMode = rng() % 4 != 0;
     std::string text;
     int length = static_cast<int>(rng() % 30);
     for (int i = 0; i < length; ++i)
@@ -208,7 +208,7 @@ class FullBufferTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(FullBufferTest, ReportsNotEnoughMemoryAndChangesNothing) {
   Scenario s;
   s.Start();
-  s.ed.settings.tabSpacing = 8;
+  s.ed.config.settings.tabSpacing = 8;
   const std::string full = "  " + std::string(98, 'a') + "{|}" + std::string(65433, 'b');
   s.SetText(full);
   s.Keys({GetParam()});

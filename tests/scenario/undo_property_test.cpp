@@ -77,9 +77,9 @@ TEST(UndoPropertyTest, UndoAllGivesTheFirstTextAndRedoAllTheLast) {
   for (int round = 0; round < 500; ++round) {
     Scenario s;
     s.Start();
-    s.ed.settings.wrapLength = rng() % 3 == 0 ? 12 : 0;
-    s.ed.settings.tabSpacing = static_cast<uint16_t>(rng() % 3 * 4);
-    s.ed.settings.autoIndent = rng() % 2 == 0;
+    s.ed.config.settings.wrapLength = rng() % 3 == 0 ? 12 : 0;
+    s.ed.config.settings.tabSpacing = static_cast<uint16_t>(rng() % 3 * 4);
+    s.ed.config.settings.autoIndent = rng() % 2 == 0;
     const std::string first = RandomText(rng);
     std::string text = first;
     // Never on the LF of a CR LF pair, where no command leaves the cursor.

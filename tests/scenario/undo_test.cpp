@@ -53,8 +53,8 @@ TEST_P(UndoRedoTest, OneUndoGivesTheStateBeforeAndRedoTheStateAfter) {
   Scenario s;
   s.Start();
   s.WriteFile("INS.TXT", "one\r\ntwo\r\n");
-  s.ed.settings.wrapLength = c.wrap;
-  s.ed.settings.insertMode = c.insert;
+  s.ed.config.settings.wrapLength = c.wrap;
+  s.ed.config.settings.insertMode = c.insert;
   s.SetText(c.before);
   for (Offset p : c.saved) s.Win().positionStack[s.Win().positionCount++] = p;
   s.Keys(c.setUp);
@@ -161,7 +161,7 @@ TEST(UndoTest, NothingToUndoOrRedoSaysSoWithTheBellAsSet) {
   s.Run();
   EXPECT_EQ(s.RowTrimmed(25), "Nothing to undo");
   EXPECT_EQ(s.platform.tones().size(), 1u);
-  s.ed.settings.bell = false;
+  s.ed.config.settings.bell = false;
   s.Keys({"Ctrl+Alt+Y"});
   s.Run();
   EXPECT_EQ(s.RowTrimmed(25), "Nothing to redo");
@@ -226,7 +226,7 @@ TEST(UndoTest, EachWindowKeepsItsOwnHistory) {
   s.SetText("{|}");
   s.Keys({"a", "F9"});
   s.Run();
-  ASSERT_EQ(s.ed.currentWindow, 2);
+  ASSERT_EQ(s.ed.win.currentWindow, 2);
   s.Keys({"b", "Shift+F9", "Alt+Backspace", "F9"});
   s.Run();
   EXPECT_EQ(s.Text(), "b");

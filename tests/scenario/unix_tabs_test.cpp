@@ -29,7 +29,7 @@ TEST_P(UnixTabsTest, KeysGiveTheText) {
   s.Start();
   s.SetText(c.text);
   s.Win().form = c.form;
-  s.ed.tabTypesTab = c.tabTypesTab;
+  s.ed.user.tabTypesTab = c.tabTypesTab;
   s.Keys(c.keys);
   s.Run();
   EXPECT_EQ(Escaped(s.TextWithCursor()), Escaped(c.want));
@@ -94,7 +94,7 @@ TEST(UnixTabsTest, WordWrapCopiesTheTabs) {
   s.SetText("\t\tone two{|}");
   s.Win().form = TextForm::Unix;
   // The two TABs take 16 screen columns, so "two" ends in column 23.
-  s.ed.settings.wrapLength = 26;
+  s.ed.config.settings.wrapLength = 26;
   s.Keys({" three"});
   s.Run();
   EXPECT_EQ(Escaped(s.TextWithCursor()), Escaped("\t\tone two\r\n\t\tthree{|}"));

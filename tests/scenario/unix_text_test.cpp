@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::string EditedAndSaved(const std::string& bytes) {
   Scenario s;
   s.Start();
-  s.ed.settings.wrapLength = 20;
+  s.ed.config.settings.wrapLength = 20;
   s.WriteFile("SCRIPT.SH", bytes);
   Load(s, "SCRIPT.SH");
   // Lines show as lines, and Down goes to the next one.
@@ -141,7 +141,7 @@ TEST_P(UnixTypingTest, TypedCharacterGoesInAsTheTextTakesIt) {
   const TypedCase& c = GetParam();
   Scenario s;
   s.Start();
-  s.ed.settings.insertMode = c.insert;
+  s.ed.config.settings.insertMode = c.insert;
   s.WriteFile("A.TXT", c.file);
   Load(s, "A.TXT");
   s.Type("\xc3\xa9");
@@ -282,7 +282,7 @@ TEST_P(UnixPasteTest, CharactersWithoutAByteAreNeverLeftOutUnnoticed) {
   const PasteCase& c = GetParam();
   Scenario s;
   s.Start();
-  s.ed.settings.bell = c.bell;
+  s.ed.config.settings.bell = c.bell;
   s.WriteFile("A.TXT", c.file);
   Load(s, "A.TXT");
   s.platform.clearTones();

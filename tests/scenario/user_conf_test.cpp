@@ -36,7 +36,7 @@ TEST(UserConfTest, ReadFromXdgConfigHomeElseDotConfig) {
     s.Keys({"a", "Enter", "F2", "NEW", "Enter"});
     s.Run();
     EXPECT_EQ(Escaped(s.ReadFile("NEW")), c.read ? "a\\n" : "a\\r\\n\x1a") << c.file;
-    EXPECT_TRUE(s.ed.userConf.problems.empty());
+    EXPECT_TRUE(s.ed.user.userConf.problems.empty());
   }
 }
 
@@ -66,7 +66,7 @@ TEST(UserConfTest, ABadLineIsReportedWithItsNumberAndIgnored) {
             "printer = |lp -d office\n");
   s.Start();
   std::string name = s.Path(".config/qz/qz.conf");
-  EXPECT_EQ(s.ed.userConf.problems,
+  EXPECT_EQ(s.ed.user.userConf.problems,
             (std::vector<std::string>{
                 name + ", line 2: unknown setting \"colour\"; the line was ignored",
                 name + ", line 5: tab is blanks or tab; the line was ignored",
@@ -76,7 +76,7 @@ TEST(UserConfTest, ABadLineIsReportedWithItsNumberAndIgnored) {
   EXPECT_EQ(s.Win().form, TextForm::Unix);
   EXPECT_EQ(s.platform.printerSetting(), "|lp -d office");
   EXPECT_EQ(s.platform.escapeDelay(), -1);
-  EXPECT_FALSE(s.ed.tabTypesTab);
+  EXPECT_FALSE(s.ed.user.tabTypesTab);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_P(UserConfigTest, TheFirstPlaceThatHoldsOneWins) {
   std::filesystem::current_path(s.Path("work"));
   s.Start();
   // Schemes 4 to 6 name the files; 3 is the default.
-  EXPECT_EQ(s.ed.settings.colourScheme, GetParam().found == 0 ? 3 : 3 + GetParam().found);
+  EXPECT_EQ(s.ed.config.settings.colourScheme, GetParam().found == 0 ? 3 : 3 + GetParam().found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +76,7 @@ TEST(UserConfigTest, SavingTheSetupStillWritesTheCurrentDirectory) {
   Scenario s;
   WriteConfig(s, ".config/qz/QZ.CFG", 5);
   s.Start();
-  EXPECT_EQ(s.ed.settings.colourScheme, 5);
+  EXPECT_EQ(s.ed.config.settings.colourScheme, 5);
   s.Keys({"Shift+F1", "S", "Y"});
   s.Run();
   EXPECT_EQ(s.RowTrimmed(25), "Setup saved as QZ.CFG in current directory");

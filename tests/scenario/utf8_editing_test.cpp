@@ -41,7 +41,7 @@ TEST_P(Utf8EditTest, KeysTakeWholeCharactersAndTheFileStaysUtf8) {
   const Utf8Case& c = GetParam();
   Scenario s;
   s.Start();
-  s.ed.settings.wrapLength = c.wrap;
+  s.ed.config.settings.wrapLength = c.wrap;
   s.WriteFile("A.TXT", c.file);
   s.Keys({"F3", "A.TXT", "Enter"});
   s.Run();

@@ -67,8 +67,8 @@ TEST(Utf8PropertyTest, SavedFilesStayUtf8AndCursorKeysChangeNothing) {
   for (int round = 0; round < 300; ++round) {
     Scenario s;
     s.Start();
-    s.ed.settings.wrapLength = rng() % 3 == 0 ? 10 : 0;
-    s.ed.settings.tabSpacing = static_cast<uint16_t>(rng() % 2 * 4);
+    s.ed.config.settings.wrapLength = rng() % 3 == 0 ? 10 : 0;
+    s.ed.config.settings.tabSpacing = static_cast<uint16_t>(rng() % 2 * 4);
     const bool cursorOnly = round % 3 == 0;
     const std::string file = RandomText(rng);
     s.WriteFile("A.TXT", file);

@@ -31,7 +31,7 @@ TEST_P(WindowKeysTest, WalkTheWindows) {
   for (size_t i = 0; i < c.letters.size(); ++i) {
     s.Keys({c.key});
     s.Run();
-    seen += static_cast<char>('@' + s.ed.currentWindow);
+    seen += static_cast<char>('@' + s.ed.win.currentWindow);
     EXPECT_EQ(s.Row(25)[0], seen.back()) << "the status line names the current window";
   }
   EXPECT_EQ(seen, c.letters);
@@ -53,10 +53,10 @@ TEST(WindowSwitchTest, AltAMakesAFirstFromAnyWindow) {
   for (int from = 1; from <= 3; ++from) {
     Scenario s;
     s.Start();
-    s.ed.currentWindow = static_cast<uint8_t>(from);
+    s.ed.win.currentWindow = static_cast<uint8_t>(from);
     s.Keys({"Alt+A"});
     s.Run();
-    EXPECT_EQ(s.ed.currentWindow, 1) << "from window " << from;
+    EXPECT_EQ(s.ed.win.currentWindow, 1) << "from window " << from;
   }
 }
 
@@ -69,14 +69,14 @@ TEST(WindowSwitchTest, EachWindowKeepsItsOwnRecord) {
   s.Win().changed = true;
   s.Keys({"F9"});
   s.Run();
-  ASSERT_EQ(s.ed.currentWindow, 2);
+  ASSERT_EQ(s.ed.win.currentWindow, 2);
   // The window left took its cursor column as goal column.
-  EXPECT_EQ(s.ed.windows[0].goalColumn, 4);
+  EXPECT_EQ(s.ed.win.windows[0].goalColumn, 4);
   s.SetText("{^}b{|}eta");
-  s.ed.windows[0].goalColumn = 9;
+  s.ed.win.windows[0].goalColumn = 9;
   s.Keys({"Alt+A"});
   s.Run();
-  ASSERT_EQ(s.ed.currentWindow, 1);
+  ASSERT_EQ(s.ed.win.currentWindow, 1);
   EXPECT_EQ(s.TextWithCursor(), "one\r\ntw{^}o\r\nthr{|}ee");
   EXPECT_EQ(s.Win().cursor, (TextPos{14, 3, 4}));
   EXPECT_EQ(s.Win().positionCount, 1);
@@ -84,10 +84,10 @@ TEST(WindowSwitchTest, EachWindowKeepsItsOwnRecord) {
   EXPECT_TRUE(s.Win().changed);
   // The goal column of the window switched to is left alone.
   EXPECT_EQ(s.Win().goalColumn, 9);
-  EXPECT_EQ(s.ed.windows[1].goalColumn, 2);
-  EXPECT_EQ(s.ed.windows[1].blockMark, 1);
-  EXPECT_EQ(s.ed.windows[1].textEnd, 5);
-  EXPECT_EQ(s.ed.windows[2].textEnd, 1);
+  EXPECT_EQ(s.ed.win.windows[1].goalColumn, 2);
+  EXPECT_EQ(s.ed.win.windows[1].blockMark, 1);
+  EXPECT_EQ(s.ed.win.windows[1].textEnd, 5);
+  EXPECT_EQ(s.ed.win.windows[2].textEnd, 1);
 }
 
 TEST(WindowSwitchTest, TheScreenShowsTheWindowSwitchedTo) {

@@ -169,8 +169,8 @@ TEST(LayoutPropertyTest, FormattingKeepsEveryOtherByteInOrder) {
   for (int round = 0; round < 300; ++round) {
     Scenario s;
     s.Start();
-    s.ed.settings.wrapLength = static_cast<uint16_t>(3 + rng() % 25);
-    s.ed.settings.autoIndent = rng() % 2 == 0;
+    s.ed.config.settings.wrapLength = static_cast<uint16_t>(3 + rng() % 25);
+    s.ed.config.settings.autoIndent = rng() % 2 == 0;
     std::string text;
     int pieces = static_cast<int>(rng() % 30);
     for (int i = 0; i < pieces; ++i) text += alphabet[rng() % 10];
@@ -201,7 +201,7 @@ TEST(WrapOffTest, FormatJustifyAndCentreRefuse) {
 TEST(WrapFullBufferTest, NoRoomForTheBreakKeepsTheBlankAndTheCursor) {
   Scenario s;
   s.Start();
-  s.ed.settings.wrapLength = 10;
+  s.ed.config.settings.wrapLength = 10;
   // One byte of room: the typed letter fits, the line break does not.
   const std::string filler = std::string(65532 - 11, 'z') + "\r\n";
   s.SetText(filler + "abc defgh{|}");

@@ -17,10 +17,10 @@ std::string EditCaseName(const ::testing::TestParamInfo<EditCase>& info) {
 void RunEditCase(const EditCase& c) {
   Scenario s;
   s.Start();
-  s.ed.settings.insertMode = c.mode.insert;
-  s.ed.settings.autoIndent = c.mode.indent;
-  s.ed.settings.tabSpacing = c.mode.tabs;
-  s.ed.settings.wrapLength = c.mode.wrap;
+  s.ed.config.settings.insertMode = c.mode.insert;
+  s.ed.config.settings.autoIndent = c.mode.indent;
+  s.ed.config.settings.tabSpacing = c.mode.tabs;
+  s.ed.config.settings.wrapLength = c.mode.wrap;
   s.SetText(c.before);
   s.Keys(c.keys);
   s.Run();  // checks every window after every key

@@ -23,7 +23,7 @@ inline void Prepare(Scenario& s, const std::string& name, bool backup) {
   s.SetText(kNew);
   s.Win().fileName = name[0] == '/' ? name : s.Path(name);
   s.Win().changed = true;
-  s.ed.settings.makeBackup = backup;
+  s.ed.config.settings.makeBackup = backup;
 }
 
 // Saves window 1; an error report is answered with Esc.

@@ -87,11 +87,11 @@ bool Scenario::Run() {
     MainLoop(
         ed,
         [](Editor& e) {
-          for (int i = 1; i <= e.windowCount; ++i) {
+          for (int i = 1; i <= e.win.windowCount; ++i) {
             std::string fault = CheckWindow(e, i);
             if (!fault.empty()) ADD_FAILURE() << "window " << i << ": " << fault;
           }
-          if (e.currentWindow < 1 || e.currentWindow > e.windowCount)
+          if (e.win.currentWindow < 1 || e.win.currentWindow > e.win.windowCount)
             ADD_FAILURE() << "currentWindow out of range";
         },
         [](Editor& e) {

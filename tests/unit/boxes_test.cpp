@@ -56,7 +56,7 @@ TEST(BoxesBudgetTest, ARectangleBeyondTheBudgetIsRefused) {
 
 TEST_F(BoxesTest, DrawFrameTouchesOnlyTheFrame) {
   auto before = Video();
-  s.ed.textAttr = 0x1E;
+  s.ed.console.textAttr = 0x1E;
   DrawFrame(s.ed, 7, 2, 74, 21, kFrameChars);
   EXPECT_EQ(s.platform.charAt(7, 2), 0xDA);
   EXPECT_EQ(s.platform.charAt(74, 2), 0xB7);
@@ -80,7 +80,7 @@ TEST_F(BoxesTest, DrawFrameTouchesOnlyTheFrame) {
 }
 
 TEST_F(BoxesTest, ClearAreaBlanksInTheTextAttributeAndHomesTheCursor) {
-  s.ed.textAttr = 0x17;
+  s.ed.console.textAttr = 0x17;
   s.platform.setCursorPosition(30, 10);
   ClearArea(s.ed, 8, 3, 73, 20);
   EXPECT_EQ(s.platform.charAt(8, 3), ' ');
@@ -115,8 +115,8 @@ TEST(CursorShapeTest, ShapesOfTheTable) {
 }
 
 TEST_F(BoxesTest, AttributeCursorNeverLeavesAColouredCellBehind) {
-  s.ed.settings.cursorType = 4;
-  s.ed.settings.colourScheme = 3;  // cursor cell 5Fh
+  s.ed.config.settings.cursorType = 4;
+  s.ed.config.settings.colourScheme = 3;  // cursor cell 5Fh
   Byte a = s.platform.attrAt(10, 5), b = s.platform.attrAt(11, 5);
   PlaceCursor(s.ed, 10, 5);
   SetCursorType(s.ed, 4);
@@ -138,18 +138,18 @@ class PopUpTest : public BoxesTest {
  protected:
   void SetUp() override {
     BoxesTest::SetUp();
-    s.ed.settings.cursorType = 4;
-    s.ed.settings.colourScheme = 3;
+    s.ed.config.settings.cursorType = 4;
+    s.ed.config.settings.colourScheme = 3;
     PlaceCursor(s.ed, 10, 5);
     SetCursorType(s.ed, 4);
-    s.ed.textAttr = 0x1E;
+    s.ed.console.textAttr = 0x1E;
   }
   void ExpectAsBefore(const std::vector<Byte>& before) {
     EXPECT_TRUE(Video() == before);
     EXPECT_EQ(s.platform.cursorColumn(), 10);
     EXPECT_EQ(s.platform.cursorRow(), 5);
     EXPECT_EQ(ReadCursorType(s.ed), 4);
-    EXPECT_EQ(s.ed.textAttr, 0x1E);
+    EXPECT_EQ(s.ed.console.textAttr, 0x1E);
   }
 };
 
@@ -160,7 +160,7 @@ TEST_F(PopUpTest, ABoxGivesBackTheScreenTheCursorAndTheAttribute) {
     PopUp box(s.ed, PopUpCursor::kHidden, ScreenRect{7, 2, 74, 21});
     ASSERT_TRUE(box.shown());
     EXPECT_EQ(ReadCursorType(s.ed), 0);
-    s.ed.textAttr = 0x70;
+    s.ed.console.textAttr = 0x70;
     ClearArea(s.ed, 7, 2, 74, 21);  // and the hidden cursor goes to (1, 1)
   }
   ExpectAsBefore(before);
@@ -180,7 +180,7 @@ TEST_F(PopUpTest, APromptTakesItsCursorOffRow25) {
 TEST(PopUpBudgetTest, WithoutMemoryForTheRectangleNothingIsShownOrChanged) {
   Scenario s(212986 + 3000);
   s.Start();
-  s.ed.settings.cursorType = 4;
+  s.ed.config.settings.cursorType = 4;
   PlaceCursor(s.ed, 10, 5);
   SetCursorType(s.ed, 4);
   const std::vector<Byte> before(s.platform.videoMemory(), s.platform.videoMemory() + kVideoBytes);

@@ -56,11 +56,11 @@ TEST(FindForwardTest, AgreesWithAByteByByteWalk) {
       TextPos got = expect;
       bool expectFound = false;
       WalkForward(w, fold, find, expect, limit, expectFound);
-      s.ed.ignoreCase = fold;
+      s.ed.find.ignoreCase = fold;
       FindForward(s.ed, find, got, limit);
       SCOPED_TRACE(::testing::Message() << "round " << round << " find \"" << find << "\" from "
                                         << start << " to " << limit << (fold ? " with I" : ""));
-      ASSERT_EQ(s.ed.found, expectFound);
+      ASSERT_EQ(s.ed.find.found, expectFound);
       ASSERT_EQ(got.offset, expect.offset);
       ASSERT_EQ(got.line, expect.line);
       ComputeColumn(CurrentWindow(s.ed), expect);

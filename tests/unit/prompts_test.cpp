@@ -39,21 +39,21 @@ class PromptsTest : public ::testing::Test {
 TEST_F(PromptsTest, ShowMessageCutsToEightyAndOnlyANonEmptyTextHoldsTheStatusLine) {
   ShowMessage(s.ed, std::string(80, 'a') + std::string(10, 'b'));
   EXPECT_EQ(s.Row(25), std::string(80, 'a'));
-  EXPECT_FALSE(s.ed.statusLineOn);
+  EXPECT_FALSE(s.ed.console.statusLineOn);
   ShowMessage(s.ed, "");
   EXPECT_EQ(s.Row(25), std::string(80, ' '));
-  EXPECT_TRUE(s.ed.statusLineOn);
+  EXPECT_TRUE(s.ed.console.statusLineOn);
   // Scheme 3: the message line is 71h over all 80 cells.
   EXPECT_EQ(s.platform.attrAt(1, 25), 0x71);
   EXPECT_EQ(s.platform.attrAt(80, 25), 0x71);
 }
 
 TEST_F(PromptsTest, WriteMessageLineLeavesTheStatusFlagAndTheCursorAlone) {
-  s.ed.statusLineOn = true;
+  s.ed.console.statusLineOn = true;
   PlaceCursor(s.ed, 7, 3);
   WriteMessageLine(s.ed, "note");
   EXPECT_EQ(s.RowTrimmed(25), "note");
-  EXPECT_TRUE(s.ed.statusLineOn);
+  EXPECT_TRUE(s.ed.console.statusLineOn);
   EXPECT_EQ(s.platform.cursorColumn(), 7);
   EXPECT_EQ(s.platform.cursorRow(), 3);
 }
@@ -77,7 +77,7 @@ TEST_F(PromptsTest, AskYesNoWaitsSilentlyForAnAnswerAndPutsTheCursorBack) {
     PlaceCursor(s.ed, 5, 6);
     s.Keys({c.key});
     EXPECT_EQ(AskYesNo(s.ed, "Save?"), c.result) << c.key;
-    EXPECT_EQ(s.ed.escPressed, c.esc) << c.key;
+    EXPECT_EQ(s.ed.console.escPressed, c.esc) << c.key;
     EXPECT_EQ(s.platform.cursorColumn(), 5);
     EXPECT_EQ(s.platform.cursorRow(), 6);
   }
@@ -88,23 +88,23 @@ TEST_F(PromptsTest, AskOptionTakesOnlyTheMenusCapitals) {
   for (const char* key : {"k", "K"}) {
     s.Keys({key});
     EXPECT_EQ(AskOption(s.ed, menu), 'K');
-    EXPECT_FALSE(s.ed.escPressed);
+    EXPECT_FALSE(s.ed.console.escPressed);
   }
   EXPECT_EQ(Beeps(), 0u);
   // e is in the text but not as a capital; F5 is no character at all.
   s.Keys({"e", "F5", "Esc"});
   EXPECT_EQ(AskOption(s.ed, menu), 0);
-  EXPECT_TRUE(s.ed.escPressed);
+  EXPECT_TRUE(s.ed.console.escPressed);
   EXPECT_EQ(Beeps(), 2u);
   EXPECT_EQ(s.Row(25), std::string(80, ' '));
-  EXPECT_TRUE(s.ed.statusLineOn);
+  EXPECT_TRUE(s.ed.console.statusLineOn);
 }
 
 TEST_F(PromptsTest, EditLineFirstKeyDecidesWhetherTheOfferedTextStays) {
   const std::string offered = "C:\\OLD.TXT";
   EXPECT_EQ(Edit(offered, {"X", "Enter"}, 79, true, true), "X");
   EXPECT_EQ(Edit(offered, {"Enter"}, 79, true, true), offered);
-  EXPECT_FALSE(s.ed.escPressed);
+  EXPECT_FALSE(s.ed.console.escPressed);
   EXPECT_EQ(Edit(offered, {"End", "Enter"}, 79, true, true), offered);
   EXPECT_EQ(Edit("IR", {"Home", "n", "Enter"}, 4, true, true), "NIR");
   EXPECT_EQ(Edit("IR", {"n", "Enter"}, 4, true, true), "N");
@@ -123,7 +123,7 @@ TEST_F(PromptsTest, EditLineShowsThePromptAndPlacesTheCursor) {
 TEST_F(PromptsTest, EditLineEscGivesBackTheTextAsPassedIn) {
   PlaceCursor(s.ed, 9, 4);
   EXPECT_EQ(Edit("a\r\nb", {"xyz", "Ctrl+Enter", "Esc"}), "a\r\nb");
-  EXPECT_TRUE(s.ed.escPressed);
+  EXPECT_TRUE(s.ed.console.escPressed);
   EXPECT_EQ(s.Row(25), std::string(80, ' '));
   EXPECT_EQ(s.platform.cursorColumn(), 9);
   EXPECT_EQ(s.platform.cursorRow(), 4);
@@ -210,7 +210,7 @@ TEST_F(PromptsTest, AskNumberAsksAgainUntilTheEntryIsInBounds) {
   s.Keys({" 7", "Enter"});
   AskNumber(s.ed, value, "Tab size: ", 1, 10);
   EXPECT_EQ(value, 7);
-  EXPECT_FALSE(s.ed.escPressed);
+  EXPECT_FALSE(s.ed.console.escPressed);
 }
 
 TEST_F(PromptsTest, AskNumberEscOnTheFirstTryKeepsTheValue) {
@@ -218,7 +218,7 @@ TEST_F(PromptsTest, AskNumberEscOnTheFirstTryKeepsTheValue) {
   s.Keys({"9", "Esc"});
   AskNumber(s.ed, value, "Tab size: ", 1, 10);
   EXPECT_EQ(value, 4);
-  EXPECT_TRUE(s.ed.escPressed);
+  EXPECT_TRUE(s.ed.console.escPressed);
   // After a refused entry Esc brings the refused text back, which is
   // refused again: the field stays open.
   s.Keys({"0", "Enter", "Esc"});
@@ -244,7 +244,7 @@ TEST_F(PromptsTest, ChooseYesNoTogglesAndEnds) {
     s.Keys(c.keys);
     ChooseYesNo(s.ed, flag, "Make backup:");
     EXPECT_EQ(flag, c.result) << c.keys[0];
-    EXPECT_EQ(s.ed.escPressed, c.esc) << c.keys[0];
+    EXPECT_EQ(s.ed.console.escPressed, c.esc) << c.keys[0];
     EXPECT_EQ(s.platform.pendingKeys(), 0u);
   }
   EXPECT_EQ(Beeps(), 0u);
@@ -263,20 +263,20 @@ TEST_F(PromptsTest, ChooseYesNoShowsTheValueAndBeepsAtOtherKeys) {
 TEST_F(PromptsTest, PressAnyKeyReadsOneKeyStraightFromTheKeyboard) {
   s.Keys({"F1", "Esc"});
   PressAnyKey(s.ed);
-  EXPECT_FALSE(s.ed.escPressed);
+  EXPECT_FALSE(s.ed.console.escPressed);
   EXPECT_EQ(s.platform.pendingKeys(), 1u);
   PressAnyKey(s.ed);
-  EXPECT_TRUE(s.ed.escPressed);
+  EXPECT_TRUE(s.ed.console.escPressed);
   EXPECT_EQ(s.Row(25), std::string(80, ' '));
 }
 
 TEST_F(PromptsTest, AMacroAnswersAQuestion) {
-  s.ed.macros.keys[0][0] = 'y';
-  s.ed.macros.lengths[0] = 1;
-  s.ed.macroStack[0] = {1, 1};
-  s.ed.macroDepth = 1;
+  s.ed.config.macros.keys[0][0] = 'y';
+  s.ed.config.macros.lengths[0] = 1;
+  s.ed.macro.macroStack[0] = {1, 1};
+  s.ed.macro.macroDepth = 1;
   EXPECT_TRUE(AskYesNo(s.ed, "Save?"));
-  EXPECT_EQ(s.ed.macroDepth, 0);
+  EXPECT_EQ(s.ed.macro.macroDepth, 0);
 }
 
 }  // namespace
