@@ -13,7 +13,6 @@ namespace qz {
 
 struct ConsoleState {
   bool colourDisplay = true;
-  bool snowCheck = false;
   uint8_t startCursorType = 1;
   Byte startTextAttr = 0x07;
   Byte textAttr = 0x07;         // the general text attribute (scheme byte 0)

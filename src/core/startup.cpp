@@ -59,7 +59,6 @@ void LoadInput(Editor& ed) {
 bool StartUp(Editor& ed) {
   Platform& p = ed.platform;
   ed.console.colourDisplay = p.videoMode() != kMonochromeMode;
-  ed.console.snowCheck = false;  // no CGA behind a terminal
   // What the screen had at start, given back by ShutDown.
   ed.console.startCursorType = ReadCursorType(ed);
   ed.console.startTextAttr = p.startTextAttribute();

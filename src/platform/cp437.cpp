@@ -97,12 +97,6 @@ int UpperHalfByte(char32_t code) {
   return -1;
 }
 
-std::string Cp437ToUtf8(const std::string& bytes) {
-  std::string out;
-  for (unsigned char c : bytes) AppendUtf8(out, Cp437ToUnicode(c));
-  return out;
-}
-
 std::string Utf8ToCp437(const std::string& utf8) {
   std::string out;
   const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());

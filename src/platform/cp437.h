@@ -18,9 +18,8 @@ char32_t Cp437ToUnicode(uint8_t byte);
 std::optional<uint8_t> UnicodeToCp437(char32_t code, bool allowPictures = false);
 // The byte 80h-FFh that shows a character, or -1 when none does.
 int UpperHalfByte(char32_t code);
-// Whole strings, for tests and messages: every byte as its glyph, and back
-// (unknown characters become "?").
-std::string Cp437ToUtf8(const std::string& bytes);
+// A whole UTF-8 string as the bytes that show it (unknown characters become
+// "?").
 std::string Utf8ToCp437(const std::string& utf8);
 
 }  // namespace qz

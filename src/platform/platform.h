@@ -195,17 +195,9 @@ class Platform {
   // Opens the configuration file for reading only: a regular file, and
   // where others may write its directory, only one of the user's own.
   virtual FileHandle openConfig(const std::string& path) { return openFile(path); }
-  // Creates a file, truncating an existing one, for reading and writing.
-  virtual FileHandle createFile(const std::string& path) = 0;
   virtual size_t readFile(FileHandle file, uint8_t* buffer, size_t count) = 0;
-  virtual size_t writeFile(FileHandle file, const uint8_t* buffer, size_t count) = 0;
   virtual uint32_t fileSize(FileHandle file) = 0;
-  // Forces the written bytes to the disk.
-  virtual void syncFile(FileHandle file) = 0;
   virtual void closeFile(FileHandle file) = 0;
-  virtual void eraseFile(const std::string& path) = 0;
-  // Renames, replacing an existing target.
-  virtual void renameFile(const std::string& from, const std::string& to) = 0;
   // Makes `count` bytes the whole contents of the file at `path`, so that a
   // failure at any point leaves the file as it was. When `backupPath` is not
   // empty and the file exists, its previous contents stay under that name

@@ -58,14 +58,6 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
   return MatchFrom(pattern.c_str(), name.c_str());
 }
 
-void DefaultSignalsForChild() {
-  for (int sig : {SIGPIPE, SIGXFSZ, SIGINT, SIGQUIT, SIGTSTP, SIGHUP, SIGTERM})
-    ::signal(sig, SIG_DFL);
-  sigset_t none;
-  sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
 PosixPlatform::PosixPlatform(size_t memoryBudget) : memoryFree_(memoryBudget) {
   // A file size limit or a closed pipe must fail the write, not end the
   // editor with every window lost.
@@ -237,22 +229,6 @@ FileInfo PosixPlatform::fileInfo(FileHandle file) {
   return info;
 }
 
-FileHandle PosixPlatform::createFile(const std::string& path) {
-  if (failInjected(FileOp::Create)) return kNoFile;
-  if (HasWildcardChar(path)) {
-    recordError(dos::kPathNotFound);
-    return kNoFile;
-  }
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    int error = errno;
-    if (error == ENOENT) error = ENOTDIR;  // only a missing directory makes create fail so
-    recordErrno(error);
-    return kNoFile;
-  }
-  return fd;
-}
-
 size_t PosixPlatform::readFile(FileHandle file, uint8_t* buffer, size_t count) {
   // EIO on input is a read fault, not the write fault of the table.
   auto fail = [this](int error) {
@@ -276,23 +252,6 @@ size_t PosixPlatform::readFile(FileHandle file, uint8_t* buffer, size_t count) {
   return done;
 }
 
-size_t PosixPlatform::writeFile(FileHandle file, const uint8_t* buffer, size_t count) {
-  if (failInjected(FileOp::Write)) return 0;
-  size_t done = 0;
-  while (done < count) {
-    ssize_t n = ::write(file, buffer + done, count - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      recordErrno(errno);
-      return done;
-    }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
-  }
-  if (done < count) recordError(dos::kDiskWriteError);  // a short write
-  return done;
-}
-
 uint32_t PosixPlatform::fileSize(FileHandle file) {
   if (failInjected(FileOp::Size)) return 0;
   struct stat st;
@@ -304,11 +263,6 @@ uint32_t PosixPlatform::fileSize(FileHandle file) {
   return static_cast<uint32_t>(st.st_size);
 }
 
-void PosixPlatform::syncFile(FileHandle file) {
-  if (failInjected(FileOp::Sync)) return;
-  if (::fsync(file) != 0 && errno != EINVAL && errno != EROFS) recordErrno(errno);
-}
-
 void PosixPlatform::closeFile(FileHandle file) {
   if (file == kNoFile) return;
   if (failInjected(FileOp::Close)) {
@@ -316,20 +270,6 @@ void PosixPlatform::closeFile(FileHandle file) {
     return;
   }
   if (::close(file) != 0 && errno != EINTR) recordErrno(errno);
-}
-
-void PosixPlatform::eraseFile(const std::string& path) {
-  if (failInjected(FileOp::Erase)) return;
-  if (::unlink(path.c_str()) != 0) recordErrno(errno);
-}
-
-void PosixPlatform::renameFile(const std::string& from, const std::string& to) {
-  if (failInjected(FileOp::Rename)) return;
-  if (HasWildcardChar(to)) {
-    recordError(dos::kPathNotFound);
-    return;
-  }
-  if (::rename(from.c_str(), to.c_str()) != 0) recordErrno(errno);
 }
 
 bool PosixPlatform::findFirst(const std::string& pattern, uint8_t attributes, DirEntry& entry) {

@@ -26,7 +26,6 @@ enum class FileOp {
   Size,
   Sync,
   Close,
-  Erase,
   Rename,
   ChangeDir,
   Probe,
@@ -37,10 +36,6 @@ enum class FileOp {
   Truncate,
   Search,
 };
-
-// For a child process before it runs a program: the signals the editor
-// ignores or handles get their default action back, and none is blocked.
-void DefaultSignalsForChild();
 
 // "*" is any run of characters and "?" one character, over the whole name;
 // "*.*" matches every name.
@@ -74,14 +69,9 @@ class PosixPlatform : public Platform {
   FileInfo fileInfo(const std::string& path) override;
   FileInfo fileInfo(FileHandle file) override;
   FileHandle openConfig(const std::string& path) override;
-  FileHandle createFile(const std::string& path) override;
   size_t readFile(FileHandle file, uint8_t* buffer, size_t count) override;
-  size_t writeFile(FileHandle file, const uint8_t* buffer, size_t count) override;
   uint32_t fileSize(FileHandle file) override;
-  void syncFile(FileHandle file) override;
   void closeFile(FileHandle file) override;
-  void eraseFile(const std::string& path) override;
-  void renameFile(const std::string& from, const std::string& to) override;
   void saveFile(const std::string& path, const uint8_t* data, size_t count,
                 const std::string& backupPath) override;
   SaveOutcome lastSave() override { return lastSave_; }

@@ -22,7 +22,9 @@ std::string ListRow(Scenario& s, int r) {
   std::string bytes;
   for (int x = 62; x <= 74; ++x) bytes += static_cast<char>(s.platform.charAt(x, 2 + r));
   while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
-  return Cp437ToUtf8(bytes);
+  std::string row;
+  for (unsigned char c : bytes) AppendUtf8(row, Cp437ToUnicode(c));
+  return row;
 }
 
 std::vector<std::string> ListRows(Scenario& s) {
