@@ -41,7 +41,7 @@ void BM_ReplaceEveryEWithoutQuestions(benchmark::State& state) {
   ed.find.findText = "e";
   ed.find.replaceText = "ee";
   ed.find.noQuery = true;
-  ed.find.findMode = 2;
+  ed.find.findMode = FindMode::Replace;
   EditWindow& w = CurrentWindow(ed);
   platform.screenWrites = 0;
   for (auto _ : state) {
@@ -73,7 +73,7 @@ void BM_RemoveEveryEOfAFullText(benchmark::State& state) {
   ed.find.findText = "e";
   ed.find.replaceText.clear();
   ed.find.noQuery = true;
-  ed.find.findMode = 2;
+  ed.find.findMode = FindMode::Replace;
   EditWindow& w = CurrentWindow(ed);
   const Offset size = kTextBufferSize - 1;
   for (auto _ : state) {

@@ -42,7 +42,7 @@ void ReplaceAll(benchmark::State& state, size_t size, const char* find, const ch
   b.ed.find.replaceText = by;
   b.ed.find.findOptions = "N";
   b.ed.find.noQuery = true;
-  b.ed.find.findMode = 2;
+  b.ed.find.findMode = qz::FindMode::Replace;
   for (auto _ : state) {
     state.PauseTiming();
     b.SetText(text);

@@ -7,6 +7,7 @@
 #include "console/number_text.h"
 #include "console/prompts.h"
 #include "core/editor.h"
+#include "platform/platform.h"
 
 namespace qz {
 
@@ -40,19 +41,19 @@ struct NumberedText {
 
 // DOS result codes of file and printer operations.
 constexpr NumberedText kIoErrors[] = {
-    {2, "File not found"},
-    {3, "Path not found"},
-    {5, "File acces denied"},
-    {101, "Disk write error"},
-    {150, "Disk is write-protected"},
-    {152, "Drive not ready"},
-    {159, "Printer out of paper"},
-    {160, "Device write fault"},
+    {dos::kFileNotFound, "File not found"},
+    {dos::kPathNotFound, "Path not found"},
+    {dos::kAccessDenied, "File acces denied"},
+    {dos::kDiskWriteError, "Disk write error"},
+    {dos::kWriteProtected, "Disk is write-protected"},
+    {dos::kDriveNotReady, "Drive not ready"},
+    {dos::kOutOfPaper, "Printer out of paper"},
+    {dos::kDeviceWriteFault, "Device write fault"},
 };
 
 std::string ExecMessage(int code) {
-  if (code == 2) return "Can not find COMMAND.COM ";
-  if (code == 8) return "Not enough memory to execute DOS command";
+  if (code == dos::kFileNotFound) return "Can not find COMMAND.COM ";
+  if (code == dos::kNotEnoughMemory) return "Not enough memory to execute DOS command";
   return "DOS error " + NumberToText(static_cast<uint16_t>(code), 2);
 }
 

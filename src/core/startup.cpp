@@ -73,7 +73,7 @@ bool StartUp(Editor& ed) {
   ed.find.findText.clear();
   ed.find.replaceText.clear();
   ed.find.findOptions.clear();
-  ed.find.findMode = 1;
+  ed.find.findMode = FindMode::Find;
   ed.console.escPressed = false;
   // Keys typed while the editor was loading are lost.
   FlushKeys(ed);

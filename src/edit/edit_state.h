@@ -16,6 +16,9 @@ struct PasteState {
   bool pasteHoldsUtf8 = false;  // copied from a UTF-8 text
 };
 
+// What Alt+R repeats.
+enum class FindMode : uint8_t { Find, Replace };
+
 struct FindState {
   std::string findText;
   std::string replaceText;
@@ -23,7 +26,7 @@ struct FindState {
   bool ignoreCase = false;
   bool reverseSearch = false;
   bool noQuery = false;
-  uint8_t findMode = 1;  // what Alt+R repeats: 1 find, 2 find and replace
+  FindMode findMode = FindMode::Find;
   bool found = false;
   bool findHoldsUtf8 = false;  // the find and replace texts are UTF-8
 };

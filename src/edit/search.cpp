@@ -23,9 +23,6 @@ namespace qz {
 
 namespace {
 
-constexpr uint8_t kModeFind = 1;
-constexpr uint8_t kModeReplace = 2;
-
 Byte Upper(Byte c) {
   return c >= 'a' && c <= 'z' ? static_cast<Byte>(c - 0x20) : c;
 }
@@ -203,16 +200,17 @@ namespace {
 // room made or bytes removed at the match's start.
 bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
   const std::string_view with = ed.find.replaceText;
-  const size_t lf = ed.find.findText.size();
-  const size_t lr = with.size();
+  const size_t findLength = ed.find.findText.size();
+  const size_t replaceLength = with.size();
   const Offset at = w.cursor.offset;
-  if (lf >= lr) {
-    EraseBytes(w, at, static_cast<Offset>(lf - lr));
+  if (findLength >= replaceLength) {
+    EraseBytes(w, at, static_cast<Offset>(findLength - replaceLength));
     OverwriteBytes(w, at, with);
     return true;
   }
-  if (!InsertOrReport(ed, w, at, with.substr(0, lr - lf))) return false;
-  OverwriteBytes(w, static_cast<Offset>(at + lr - lf), with.substr(lr - lf));
+  if (!InsertOrReport(ed, w, at, with.substr(0, replaceLength - findLength))) return false;
+  OverwriteBytes(w, static_cast<Offset>(at + replaceLength - findLength),
+                 with.substr(replaceLength - findLength));
   return true;
 }
 
@@ -297,8 +295,8 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
 void ReplaceAllForward(Editor& ed, EditWindow& w) {
   const std::string key = KeyOf(ed, w, ed.find.findText);
   const std::string& with = ed.find.replaceText;
-  const Offset lf = static_cast<Offset>(key.size());
-  const long delta = static_cast<long>(with.size()) - lf;
+  const Offset keyLength = static_cast<Offset>(key.size());
+  const long delta = static_cast<long>(with.size()) - keyLength;
   const Offset limit = w.textEnd - 1;
   const Byte first = static_cast<Byte>(key[0]);
   std::vector<Offset> starts;
@@ -310,9 +308,10 @@ void ReplaceAllForward(Editor& ed, EditWindow& w) {
     if (!with.empty()) before = static_cast<Byte>(with.back());
     // The first candidate is the byte right behind the match; the byte in
     // front of it is the last one put in, not the match's own.
-    const Offset from = at + lf;
-    if (static_cast<size_t>(from) + lf <= w.textEnd && !(before == kCR && w.at(from) == kLF) &&
-        SameBytes(ed, w, key, from) && WholeCharacters(w, from, key.size())) {
+    const Offset from = at + keyLength;
+    if (static_cast<size_t>(from) + keyLength <= w.textEnd &&
+        !(before == kCR && w.at(from) == kLF) && SameBytes(ed, w, key, from) &&
+        WholeCharacters(w, from, key.size())) {
       at = from;
       continue;
     }
@@ -327,7 +326,7 @@ void ReplaceAllForward(Editor& ed, EditWindow& w) {
   // A growing text takes as many as fit; the next one is refused.
   size_t fit = starts.size();
   if (delta > 0) fit = std::min(fit, static_cast<size_t>((kTextBufferSize - w.textEnd) / delta));
-  ReplaceStretches(w, starts.data(), fit, lf, with);
+  ReplaceStretches(w, starts.data(), fit, keyLength, with);
   std::string message;
   for (size_t k = 1; k <= fit; ++k) ShowCount(ed, message, static_cast<uint16_t>(k));
   Offset last = fit == 0 ? starts[0] : static_cast<Offset>(starts[fit - 1] + long(fit - 1) * delta);
@@ -375,7 +374,7 @@ void Search(Editor& ed) {
   if (!ed.find.found) {
     w.cursor = saved;
     ReportError(ed, Error::StringNotFound);
-  } else if (ed.find.findMode == kModeReplace) {
+  } else if (ed.find.findMode == FindMode::Replace) {
     // A find leaves the cursor on the match; a replace starts there.
     if (ed.find.noQuery && !ed.find.reverseSearch)
       ReplaceAllForward(ed, w);
@@ -386,7 +385,7 @@ void Search(Editor& ed) {
   w.blockMark = 0;
 }
 
-void AskAndSearch(Editor& ed, uint8_t mode) {
+void AskAndSearch(Editor& ed, FindMode mode) {
   EditWindow& w = CurrentWindow(ed);
   FindTextsFor(ed, w, true);
   // A short enough block is the proposed find text.
@@ -396,11 +395,11 @@ void AskAndSearch(Editor& ed, uint8_t mode) {
       ed.find.findText.assign(reinterpret_cast<const char*>(&w.at(b.lo)), b.hi - b.lo);
   }
   EditSearchText(ed, ed.find.findText, "Find: ", kMaxFindLength);
-  if (mode == kModeReplace && !ed.console.escPressed)
+  if (mode == FindMode::Replace && !ed.console.escPressed)
     EditSearchText(ed, ed.find.replaceText, "Replace with: ", kMaxFindLength);
   if (ed.console.escPressed) return;
-  EditLine(ed, ed.find.findOptions, mode == kModeFind ? "Options (I,R): " : "Options (I,N,R): ", 4,
-           true, true);
+  EditLine(ed, ed.find.findOptions,
+           mode == FindMode::Find ? "Options (I,R): " : "Options (I,N,R): ", 4, true, true);
   ed.find.findMode = mode;
   // Set even after Esc, from the options as they stand.
   ed.find.ignoreCase = ed.find.findOptions.find('I') != std::string::npos;
@@ -413,11 +412,11 @@ void AskAndSearch(Editor& ed, uint8_t mode) {
 }  // namespace
 
 void FindCommand(Editor& ed, KeyCode&) {
-  AskAndSearch(ed, kModeFind);
+  AskAndSearch(ed, FindMode::Find);
 }
 
 void ReplaceCommand(Editor& ed, KeyCode&) {
-  AskAndSearch(ed, kModeReplace);
+  AskAndSearch(ed, FindMode::Replace);
 }
 
 void RepeatFindCommand(Editor& ed, KeyCode&) {

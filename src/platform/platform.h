@@ -12,6 +12,8 @@ namespace qz {
 
 constexpr int kScreenColumns = 80;
 constexpr int kScreenRows = 25;
+// The rows of text above the status line.
+constexpr int kTextRows = kScreenRows - 1;
 constexpr size_t kVideoBytes = kScreenColumns * kScreenRows * 2;  // 4,000
 constexpr size_t kScreenCells = kScreenColumns * kScreenRows;
 

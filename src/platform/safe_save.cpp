@@ -775,13 +775,13 @@ void PosixPlatform::saveFile(const std::string& path, const uint8_t* data, size_
   // A name holding a wildcard is no valid file name.
   if (path.find_first_of("*?") != std::string::npos ||
       backupPath.find_first_of("*?") != std::string::npos) {
-    recordError(3);
+    recordError(dos::kPathNotFound);
     return;
   }
   // A relative name while the current directory is unknown names nothing.
   char cwd[PATH_MAX];
   if (!path.empty() && path[0] != '/' && ::getcwd(cwd, sizeof cwd) == nullptr) {
-    recordError(3);
+    recordError(dos::kPathNotFound);
     return;
   }
   std::function<int(FileOp)> injected = [this](FileOp op) { return injectedError(op); };

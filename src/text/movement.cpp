@@ -11,7 +11,6 @@ namespace qz {
 namespace {
 
 constexpr int kPageLines = 23;
-constexpr int kTextRows = 24;
 
 using Walk = void (*)(const EditWindow&, TextPos&);
 

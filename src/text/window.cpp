@@ -160,10 +160,12 @@ std::string CheckView(const Editor& ed) {
   if (lineStart < 1 || lineStart > w.textEnd) return "top line start out of range";
   TextPos topStart = PositionOf(w, lineStart);
   if (topStart.line != w.top.line || topStart.column != 1) return "top is not at a line start";
-  if (w.cursor.line < w.top.line || w.cursor.line > w.top.line + 23) return "cursor line not shown";
+  if (w.cursor.line < w.top.line || w.cursor.line > w.top.line + (kTextRows - 1))
+    return "cursor line not shown";
   // The view's columns count screen cells.
   const uint16_t column = CellColumn(w, w.cursor);
-  if (column < w.leftColumn || column > w.leftColumn + 79) return "cursor column not shown";
+  if (column < w.leftColumn || column > w.leftColumn + (kScreenColumns - 1))
+    return "cursor column not shown";
   return {};
 }
 

@@ -370,7 +370,7 @@ TEST(ReplaceTest, WithoutQuestionsTheCountRunsOnTheMessageLine) {
   ed.find.findText = "e";
   ed.find.replaceText = "ee";
   ed.find.noQuery = true;
-  ed.find.findMode = 2;
+  ed.find.findMode = FindMode::Replace;
   RefreshScreen(ed);
   const std::string shown = platform.rowText(1);
   platform.rows.clear();

@@ -24,10 +24,6 @@ constexpr uint32_t kVgaRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA00
                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
-// The text rows, 1 to 24, are the scroll region while the renderer owns the
-// terminal; row 25 never scrolls.
-constexpr int kTextRows = kScreenRows - 1;
-
 // An attribute that shows in the terminal's own colours at every depth.
 constexpr uint8_t kPlain = 0x07;
 
@@ -423,7 +419,9 @@ void Renderer::clearScreen(const uint8_t* video, std::string& out) {
     if (blanks[static_cast<size_t>(a)] > blanks[static_cast<size_t>(fill)] &&
         erasable(static_cast<uint8_t>(a)))
       fill = a;
-  // The scroll region goes first: setting it moves the cursor home.
+  // The scroll region, the text rows 1 to 24 while the renderer owns the
+  // terminal (row 25 never scrolls), goes first: setting it moves the
+  // cursor home.
   if (!wide_ && !tall_) {
     out += SgrFor(static_cast<uint8_t>(fill), options_.colours) + "\x1b[1;24r\x1b[H\x1b[2J";
     attribute_ = fill;
@@ -583,7 +581,18 @@ void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
   int first = 0, last = kScreenColumns - 1;
   while (first < kScreenColumns && SameCell(want + first * 2, have + first * 2)) ++first;
   while (last > first && SameCell(want + last * 2, have + last * 2)) --last;
-  if (first >= kScreenColumns || last - first < 6) return;
+  // A change over fewer cells than this is cheaper rewritten than shifted.
+  constexpr int kShortestShift = 7;
+  // Inserts and deletes of 1 to this many characters are weighed.
+  constexpr int kMostShifted = 8;
+  // "ESC [ @" shifts by one, "ESC [ n @" by up to nine.
+  constexpr int kShiftOneBytes = 3;
+  constexpr int kShiftSomeBytes = 4;
+  static_assert(kMostShifted <= 9);
+  // About what erasing the cells an insert pushes past column 80 costs: a
+  // cursor move, the plain colours and an erase to the line's end.
+  constexpr int kPushedOutBytes = 14;
+  if (first >= kScreenColumns || last - first + 1 < kShortestShift) return;
   // Cells as one number each, which the comparisons below take eight or
   // more at a time.
   std::array<uint16_t, kScreenColumns> w, h;
@@ -614,9 +623,9 @@ void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
   int bestCost = asIs, bestK = 0;
   // On a wider terminal an insert pushes cells past column 80, where they
   // are erased again.
-  const int pushedOut = wide_ ? 14 : 0;
-  for (int k = 1; k <= 8 && first + k < kScreenColumns; ++k) {
-    const int op = k == 1 ? 3 : 4;
+  const int pushedOut = wide_ ? kPushedOutBytes : 0;
+  for (int k = 1; k <= kMostShifted && first + k < kScreenColumns; ++k) {
+    const int op = k == 1 ? kShiftOneBytes : kShiftSomeBytes;
     int insert = op + k + differing(first + k, kScreenColumns, -k) + pushedOut;
     if (insert < bestCost) bestCost = insert, bestK = k;
     int tail = 0;
