@@ -1,4 +1,5 @@
-// The rows are written in code order by hand; a lookup is a binary search.
+// The rows are written in code order, which the build checks; a lookup is a
+// binary search.
 #include "core/keytable.h"
 
 #include <algorithm>
@@ -107,6 +108,18 @@ constexpr KeyBinding kBindings[] = {
     {key::kCharacter, "Character", TypeTypedCharacter},
     {key::kPaste, "Paste", PasteText},
 };
+
+// Each code once, in rising order, and none of them a character's: the
+// binary search of BindingFor needs no more.
+constexpr bool InCodeOrder(std::span<const KeyBinding> rows) {
+  KeyCode last = 255;
+  for (const KeyBinding& row : rows) {
+    if (row.code <= last) return false;
+    last = row.code;
+  }
+  return true;
+}
+static_assert(InCodeOrder(kBindings), "a row of the key table is out of code order");
 
 }  // namespace
 
