@@ -68,7 +68,7 @@ void DeleteWord(Editor& ed, KeyCode&) {
     q = w.cursor;
     NextLineStart(w, q);
     // A CR LF pair is stepped back over as one line end, a lone CR alone.
-    const Offset lineEnd = q.offset - (w.PairBefore(q.offset) ? 2 : 1);
+    const Offset lineEnd = static_cast<Offset>(q.offset - (w.PairBefore(q.offset) ? 2 : 1));
     if (lineEnd > w.cursor.offset) q.offset = lineEnd;
   }
   EraseBytes(w, w.cursor.offset, q.offset - w.cursor.offset);

@@ -37,7 +37,7 @@ void PasteText(Editor& ed, KeyCode&) {
     ReportError(ed, Error::NotEnoughMemory);
     return;
   }
-  const Offset n = bytes.size();
+  const Offset n = static_cast<Offset>(bytes.size());
   if (!InsertOrReport(ed, w, w.cursor.offset, bytes)) return;
   MoveRight(w, w.cursor, n);
   // A paste that joins a lone CR to an LF, at either end, makes the two one

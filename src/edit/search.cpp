@@ -73,7 +73,7 @@ bool SameBytes(const Editor& ed, const EditWindow& w, const std::string& s, Offs
     const Byte* key = reinterpret_cast<const Byte*>(s.data());
     for (size_t k = 0; k < s.size();) {
       if (key[k] < 0x80) {
-        if (Upper(w.at(at + k)) != key[k]) return false;
+        if (Upper(w.at(static_cast<Offset>(at + k))) != key[k]) return false;
         ++k;
         continue;
       }
@@ -90,7 +90,7 @@ bool SameBytes(const Editor& ed, const EditWindow& w, const std::string& s, Offs
     return true;
   }
   for (size_t k = 0; k < s.size(); ++k)
-    if (Fold(ed, w.at(at + k)) != static_cast<Byte>(s[k])) return false;
+    if (Fold(ed, w.at(static_cast<Offset>(at + k))) != static_cast<Byte>(s[k])) return false;
   return true;
 }
 
@@ -130,7 +130,7 @@ Offset NextCandidate(const Editor& ed, const EditWindow& w, Byte first, Offset f
       const void* small = std::memchr(start, first + 0x20, k);
       if (small) k = static_cast<size_t>(static_cast<const Byte*>(small) - start);
     }
-    if (k < n) return at + k;
+    if (k < n) return static_cast<Offset>(at + k);
     at += n;
   }
   return to + 1;
@@ -165,7 +165,7 @@ void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   while (!ed.find.found && p.offset <= limit) {
     // Never the byte under p itself; every CR stepped over is a line.
     const Offset next = NextCandidate(ed, w, first, p.offset + 1, limit);
-    p.line += std::count(w.text + (p.offset - 1), w.text + (next - 1), kCR);
+    p.line += static_cast<uint16_t>(std::count(w.text + (p.offset - 1), w.text + (next - 1), kCR));
     p.offset = next;
     // The whole match must end at or before `limit`.
     ed.find.found = p.offset <= limit && static_cast<size_t>(p.offset) + key.size() - 1 <= limit &&
@@ -248,7 +248,7 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
   const bool ownChanges = !ed.find.noQuery && ed.macro.macroDepth == 0;
   do {
     // The match shows as the block.
-    w.blockMark = w.cursor.offset + ed.find.findText.size();
+    w.blockMark = static_cast<Offset>(w.cursor.offset + ed.find.findText.size());
     bool replace = true;
     if (!ed.find.noQuery) {
       RefreshScreen(ed);
@@ -261,7 +261,8 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
       if (ownChanges && count > 0) w.history.Split(SpotOf(w));
       if (ReplaceAtCursor(ed, w)) {
         // Forward, the search goes on behind the inserted text.
-        if (!ed.find.reverseSearch) MoveRight(w, w.cursor, ed.find.replaceText.size());
+        if (!ed.find.reverseSearch)
+          MoveRight(w, w.cursor, static_cast<uint16_t>(ed.find.replaceText.size()));
         ++count;
         replaced = true;
       } else {

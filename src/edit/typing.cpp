@@ -52,7 +52,7 @@ uint16_t ColumnsBackToWordAbove(const EditWindow& w, const TextPos& p) {
   PrevLineStart(w, q);
   LineEnd(w, q);
   if (q.column > p.column) {
-    q.offset -= q.column - p.column;
+    q.offset = static_cast<Offset>(q.offset - (q.column - p.column));
     q.column = p.column;
   }
   WordLeft(w, q);
@@ -107,7 +107,7 @@ bool LineBreak(Editor& ed, TextPos& p) {
   EditWindow& w = CurrentWindow(ed);
   // The line's leading blanks count only when p stands right of them. In a
   // Unix text its tabs count too, and the new line gets them as they stand.
-  const Offset lineStart = p.offset - (p.column - 1);
+  const Offset lineStart = static_cast<Offset>(p.offset - (p.column - 1));
   const bool unix = w.form != TextForm::Dos;
   uint16_t leading = 0;
   while (w.at(lineStart + leading) == ' ' || (unix && w.at(lineStart + leading) == '\t')) ++leading;
@@ -204,7 +204,8 @@ void TabKey(Editor& ed, KeyCode&) {
   const uint16_t spacing = ed.config.settings.tabSpacing;
   // The stops count screen columns, which in a UTF-8 text are not bytes.
   const uint16_t cells = CellColumn(w, w.cursor);
-  uint16_t n = spacing == 0 ? ColumnsToWordAbove(w, w.cursor) : spacing - (cells - 1) % spacing;
+  uint16_t n = spacing == 0 ? ColumnsToWordAbove(w, w.cursor)
+                            : static_cast<uint16_t>(spacing - (cells - 1) % spacing);
   // Overwrite mode moves over the line's characters.
   if (!ed.config.settings.insertMode) {
     while (n > 0 && w.at(w.cursor.offset) != kCR && w.cursor.offset < w.textEnd) {
@@ -225,7 +226,7 @@ void BackTabKey(Editor& ed, KeyCode&) {
   if (spacing == 0) {
     n = ColumnsBackToWordAbove(w, w.cursor);
   } else if (w.cursor.column > spacing) {
-    n = (w.cursor.column - 1) % spacing;
+    n = static_cast<uint16_t>((w.cursor.column - 1) % spacing);
     if (n == 0) n = spacing;
   } else {
     n = w.cursor.column - 1;

@@ -15,7 +15,7 @@ namespace {
 // True when nothing but blanks stands on p's line in front of p (or tabs,
 // in a Unix text, whose line breaks copy them).
 bool OnlyBlanksBefore(const EditWindow& w, const TextPos& p) {
-  for (Offset i = p.offset - (p.column - 1); i < p.offset; ++i)
+  for (Offset i = static_cast<Offset>(p.offset - (p.column - 1)); i < p.offset; ++i)
     if (w.at(i) != ' ' && (w.form == TextForm::Dos || w.at(i) != '\t')) return false;
   return true;
 }
@@ -24,7 +24,7 @@ bool OnlyBlanksBefore(const EditWindow& w, const TextPos& p) {
 // further than `floor`.
 uint16_t BlanksBefore(const EditWindow& w, int at, int floor) {
   uint16_t k = 0;
-  while (at - 1 - k >= floor && w.at(at - 1 - k) == ' ') ++k;
+  while (at - 1 - k >= floor && w.at(static_cast<Offset>(at - 1 - k)) == ' ') ++k;
   return k;
 }
 
@@ -109,12 +109,12 @@ void FormatParagraph(Editor& ed, KeyCode&) {
       else
         OverwriteBytes(w, end, " ");
       --q.line;
-      q.column = q.offset - c.offset + c.column;
+      q.column = static_cast<uint16_t>(q.offset - c.offset + c.column);
     }
     // Only the byte right in front of q stays of the blanks there.
     const uint16_t k = BlanksBefore(w, q.offset - 1, c.offset);
     if (k > 0) {
-      EraseBytes(w, q.offset - k - 1, k);
+      EraseBytes(w, static_cast<Offset>(q.offset - k - 1), k);
       q.offset -= k;
       q.column -= k;
     }

@@ -13,7 +13,7 @@ bool IsWordDelimiter(Byte c) {
 }
 
 void LineStart(const EditWindow&, TextPos& p) {
-  p.offset -= p.column - 1;
+  p.offset = static_cast<Offset>(p.offset - (p.column - 1));
   p.column = 1;
 }
 
@@ -43,7 +43,7 @@ void ComputeColumn(const EditWindow& w, TextPos& p) {
     return;
   }
   // The LF of a CR LF pair is column 0, so the line's first byte is 1.
-  p.column = w.at(p.offset - c + 1) == kLF ? c - 1 : c;
+  p.column = w.at(static_cast<Offset>(p.offset - c + 1)) == kLF ? c - 1 : c;
 }
 
 void MoveRight(const EditWindow& w, TextPos& p, uint16_t n) {
@@ -126,13 +126,13 @@ void NextLineStart(const EditWindow& w, TextPos& p) {
   while (w.at(p.offset) != kCR && p.offset < w.textEnd) ++p.offset;
   // Over the line end, a lone CR or a CR LF pair.
   if (w.at(p.offset) == kCR) {
-    p.offset += w.PairAt(p.offset) ? 2 : 1;
+    p.offset = static_cast<Offset>(p.offset + (w.PairAt(p.offset) ? 2 : 1));
     p.column = 1;
     ++p.line;
     return;
   }
   // The last line: p is at textEnd.
-  p.column += p.offset - start;
+  p.column = static_cast<uint16_t>(p.column + (p.offset - start));
 }
 
 void PrevLineStart(const EditWindow& w, TextPos& p) {
@@ -144,13 +144,13 @@ void PrevLineStart(const EditWindow& w, TextPos& p) {
   // Two bytes before the start of p's line, and one more over the LF of
   // a CR LF end.
   int offset = p.offset - p.column - 1;
-  if (offset >= 0 && w.at(offset + 1) == kLF) --offset;
+  if (offset >= 0 && w.at(static_cast<Offset>(offset + 1)) == kLF) --offset;
   // Back to the end of the line before the previous one, or to 0.
-  while (offset > 0 && w.at(offset) != kCR) --offset;
+  while (offset > 0 && w.at(static_cast<Offset>(offset)) != kCR) --offset;
   // Over the CR, and its LF. At the text start there is no CR to step
   // over: an LF at offset 1 is an ordinary character of line 1.
-  offset += offset > 0 && w.PairAt(offset) ? 2 : 1;
-  p.offset = offset;
+  offset += offset > 0 && w.PairAt(static_cast<Offset>(offset)) ? 2 : 1;
+  p.offset = static_cast<Offset>(offset);
   --p.line;
   p.column = 1;
 }

@@ -158,7 +158,7 @@ std::string CheckView(const Editor& ed) {
   const EditWindow& w = ed.win.windows[static_cast<size_t>(ed.win.currentWindow - 1)];
   int lineStart = w.top.offset - w.top.column + 1;
   if (lineStart < 1 || lineStart > w.textEnd) return "top line start out of range";
-  TextPos topStart = PositionOf(w, lineStart);
+  TextPos topStart = PositionOf(w, static_cast<Offset>(lineStart));
   if (topStart.line != w.top.line || topStart.column != 1) return "top is not at a line start";
   if (w.cursor.line < w.top.line || w.cursor.line > w.top.line + (kTextRows - 1))
     return "cursor line not shown";
