@@ -27,12 +27,12 @@ void DeleteBlock(Editor& ed);
 // byte.
 void PasteBlock(Editor& ed);
 
-void SetMarkCommand(Editor& ed, KeyCode& key);       // F5
-void EraseMarkCommand(Editor& ed, KeyCode& key);     // Shift+F5
-void CutCommand(Editor& ed, KeyCode& key);           // F6
-void DeleteBlockCommand(Editor& ed, KeyCode& key);   // Shift+F6
-void CopyCommand(Editor& ed, KeyCode& key);          // F7
-void CompareBlockCommand(Editor& ed, KeyCode& key);  // Shift+F7
-void PasteCommand(Editor& ed, KeyCode& key);         // F8
+Outcome SetMarkCommand(Editor& ed, KeyCode key);       // F5
+Outcome EraseMarkCommand(Editor& ed, KeyCode key);     // Shift+F5
+Outcome CutCommand(Editor& ed, KeyCode key);           // F6
+Outcome DeleteBlockCommand(Editor& ed, KeyCode key);   // Shift+F6
+Outcome CopyCommand(Editor& ed, KeyCode key);          // F7
+Outcome CompareBlockCommand(Editor& ed, KeyCode key);  // Shift+F7
+Outcome PasteCommand(Editor& ed, KeyCode key);         // F8
 
 }  // namespace qz

@@ -23,8 +23,7 @@ struct FindState {
   bool ignoreCase = false;
   bool reverseSearch = false;
   bool noQuery = false;
-  uint8_t findMode = 1;  // what Alt+R repeats: 1 find, 2 find and replace
-  bool found = false;
+  uint8_t findMode = 1;        // what Alt+R repeats: 1 find, 2 find and replace
   bool findHoldsUtf8 = false;  // the find and replace texts are UTF-8
 };
 

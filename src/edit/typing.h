@@ -22,14 +22,14 @@ bool LineBreak(Editor& ed, TextPos& p);
 void StepOffPairLf(Editor& ed, TextPos& p);
 
 // The commands of the key table.
-void TypeCharacter(Editor& ed, KeyCode& key);
+Outcome TypeCharacter(Editor& ed, KeyCode key);
 // A typed character that code page 437 lacks (key::kCharacter).
-void TypeTypedCharacter(Editor& ed, KeyCode& key);
-void EnterKey(Editor& ed, KeyCode& key);
-void TabKey(Editor& ed, KeyCode& key);
-void BackTabKey(Editor& ed, KeyCode& key);
-void InsKey(Editor& ed, KeyCode& key);
-void DelKey(Editor& ed, KeyCode& key);
-void BackspaceKey(Editor& ed, KeyCode& key);
+Outcome TypeTypedCharacter(Editor& ed, KeyCode key);
+Outcome EnterKey(Editor& ed, KeyCode key);
+Outcome TabKey(Editor& ed, KeyCode key);
+Outcome BackTabKey(Editor& ed, KeyCode key);
+Outcome InsKey(Editor& ed, KeyCode key);
+Outcome DelKey(Editor& ed, KeyCode key);
+Outcome BackspaceKey(Editor& ed, KeyCode key);
 
 }  // namespace qz

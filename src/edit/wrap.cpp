@@ -85,12 +85,12 @@ void WrapWord(Editor& ed) {
   LineStart(w, w.top);
 }
 
-void FormatParagraph(Editor& ed, KeyCode&) {
+Outcome FormatParagraph(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   const uint16_t wrap = ed.config.settings.wrapLength;
   if (wrap == 0) {
     ReportError(ed, Error::NotInWrapMode);
-    return;
+    return Outcome::kFailed;
   }
   TextPos& c = w.cursor;
   // On a delimiter formatting starts at the next word.
@@ -137,14 +137,15 @@ void FormatParagraph(Editor& ed, KeyCode&) {
   }
   // On to the next paragraph, so that Alt+F can be repeated.
   WordRight(w, c);
+  return Outcome::kDone;
 }
 
-void AlignLine(Editor& ed, KeyCode& key) {
+Outcome AlignLine(Editor& ed, KeyCode key) {
   EditWindow& w = CurrentWindow(ed);
   const uint16_t wrap = ed.config.settings.wrapLength;
   if (wrap == 0) {
     ReportError(ed, Error::NotInWrapMode);
-    return;
+    return Outcome::kFailed;
   }
   // Trailing blanks go.
   LineEnd(w, w.cursor);
@@ -162,6 +163,7 @@ void AlignLine(Editor& ed, KeyCode& key) {
   uint16_t room = length < wrap ? wrap - length : 0;
   if (key == key::kAltC) room /= 2;
   if (room > 0) InsertBlanks(ed, w.cursor, room);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

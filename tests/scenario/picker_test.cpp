@@ -80,10 +80,9 @@ TEST(PickerTest, EnterOnAFileGivesItsFullPathAndLoadsIt) {
   s.Run();
   EXPECT_EQ(s.Win().fileName, s.Path("B.TXT"));
   EXPECT_EQ(s.Text(), "b");
-  EXPECT_FALSE(s.ed.console.escPressed);
 }
 
-TEST(PickerTest, EscGivesThePatternBackAndRestoresTheScreen) {
+TEST(PickerTest, EscChoosesNothingAndRestoresTheScreen) {
   Scenario s;
   ExampleDirectory(s);
   s.Start();
@@ -93,8 +92,7 @@ TEST(PickerTest, EscGivesThePatternBackAndRestoresTheScreen) {
   int x = s.platform.cursorColumn(), y = s.platform.cursorRow();
   uint16_t shape = s.platform.cursorShape();
   s.platform.pushKey("Esc");
-  EXPECT_EQ(FilePicker(s.ed, "*.TXT"), "*.TXT");
-  EXPECT_TRUE(s.ed.console.escPressed);
+  EXPECT_EQ(FilePicker(s.ed, "*.TXT"), std::nullopt);
   EXPECT_EQ(std::memcmp(before.data(), s.platform.videoMemory(), before.size()), 0);
   EXPECT_EQ(s.platform.cursorColumn(), x);
   EXPECT_EQ(s.platform.cursorRow(), y);

@@ -324,9 +324,8 @@ TEST(ReplaceTest, AltRIsNotCutShortByAnEarlierEsc) {
   s.Keys({"Shift+F4", "a", "Enter", "b", "Enter", "N", "Enter"});
   s.Run();
   ASSERT_EQ(s.Text(), "x b");
-  s.Keys({"F4", "Esc"});  // leaves escPressed set
+  s.Keys({"F4", "Esc"});  // a field left with Esc
   s.Run();
-  ASSERT_TRUE(s.ed.console.escPressed);
   s.SetText("{|}x a a a");
   s.Keys({"Alt+R"});
   s.Run();
