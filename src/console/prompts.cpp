@@ -11,11 +11,10 @@
 #include "console/keyboard.h"
 #include "console/line_field.h"
 #include "core/editor.h"
-#include "files/paths.h"
-#include "files/text_form.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 #include "text/characters.h"
+#include "text/text_form.h"
 
 namespace qz {
 

@@ -9,15 +9,11 @@
 #include "core/editor.h"
 #include "edit/insert.h"
 #include "edit/typing.h"
-#include "files/text_form.h"
 #include "text/characters.h"
 #include "text/position.h"
+#include "text/text_form.h"
 
 namespace qz {
-
-BlockRange BlockOf(const EditWindow& w) {
-  return {std::min(w.blockMark, w.cursor.offset), std::max(w.blockMark, w.cursor.offset)};
-}
 
 bool CopyBlock(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
@@ -53,7 +49,7 @@ void DeleteBlock(Editor& ed) {
   // of its own line, and one between a lone CR and an LF makes a pair that
   // the cursor goes behind.
   ComputeColumn(w, w.cursor);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
 }
 
 void PasteBlock(Editor& ed) {

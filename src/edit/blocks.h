@@ -3,18 +3,12 @@
 #pragma once
 
 #include "core/types.h"
+#include "text/block.h"
 
 namespace qz {
 
 struct Editor;
 struct EditWindow;
-
-// The block's bytes are lo ... hi - 1; only meaningful while blockMark != 0.
-struct BlockRange {
-  Offset lo;
-  Offset hi;
-};
-BlockRange BlockOf(const EditWindow& w);
 
 // Copies the current window's block into the paste buffer; false (after
 // Error::NoBlock or Error::BlockTooLarge) when there is no mark or the block

@@ -55,7 +55,7 @@ Outcome DeleteLine(Editor& ed, KeyCode) {
   TextPos q = w.cursor;
   NextLineStart(w, q);
   EraseBytes(w, w.cursor.offset, q.offset - w.cursor.offset);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
   return Outcome::kDone;
 }
 
@@ -73,7 +73,7 @@ Outcome DeleteWord(Editor& ed, KeyCode) {
     if (lineEnd > w.cursor.offset) q.offset = lineEnd;
   }
   EraseBytes(w, w.cursor.offset, q.offset - w.cursor.offset);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
   return Outcome::kDone;
 }
 

@@ -10,8 +10,8 @@
 #include "core/editor.h"
 #include "edit/insert.h"
 #include "edit/typing.h"
-#include "files/text_form.h"
 #include "text/position.h"
+#include "text/text_form.h"
 
 namespace qz {
 
@@ -44,7 +44,7 @@ Outcome PasteText(Editor& ed, KeyCode) {
   // line end: the column is counted again, and the cursor never stays on
   // the LF of a pair.
   ComputeColumn(w, w.cursor);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
   return Outcome::kDone;
 }
 

@@ -14,10 +14,10 @@
 #include "edit/blocks.h"
 #include "edit/insert.h"
 #include "edit/typing.h"
-#include "files/text_form.h"
 #include "platform/utf8.h"
 #include "text/characters.h"
 #include "text/position.h"
+#include "text/text_form.h"
 
 namespace qz {
 
@@ -285,7 +285,7 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
   // pair, as after a typed LF.
   w.cursor = saved;
   ComputeColumn(w, w.cursor);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
 }
 
 // Forward without questions, with the cursor on the first match: every
@@ -340,7 +340,7 @@ void ReplaceAllForward(Editor& ed, EditWindow& w) {
   w.cursor.offset = last;
   w.cursor.line = static_cast<uint16_t>(1 + std::count(w.text, w.text + (last - 1), kCR));
   ComputeColumn(w, w.cursor);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
 }
 
 // The find and replace texts as the window holds characters: UTF-8 or

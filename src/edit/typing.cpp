@@ -10,10 +10,10 @@
 #include "core/editor.h"
 #include "edit/insert.h"
 #include "edit/wrap.h"
-#include "files/text_form.h"
 #include "platform/cp437.h"
 #include "text/characters.h"
 #include "text/position.h"
+#include "text/text_form.h"
 
 namespace qz {
 
@@ -32,7 +32,7 @@ void StepOverTyped(Editor& ed, TextPos& p, Byte c) {
   // An LF written behind a lone CR completes a CR LF pair, which counts as
   // one line end: the next line starts right behind it.
   if (w.PairBefore(p.offset)) p.column = 1;
-  StepOffPairLf(ed, p);
+  StepOffPairLf(CurrentWindow(ed), p);
 }
 
 // With tab spacing 0, Tab goes to the next word start of the line above
@@ -125,14 +125,6 @@ bool LineBreak(Editor& ed, TextPos& p) {
     p.column += n;
   }
   return true;
-}
-
-void StepOffPairLf(Editor& ed, TextPos& p) {
-  const EditWindow& w = CurrentWindow(ed);
-  if (p.offset > 1 && w.PairAt(p.offset - 1)) {
-    ++p.offset;
-    p.column = 1;
-  }
 }
 
 Outcome TypeCharacter(Editor& ed, KeyCode key) {
@@ -260,7 +252,7 @@ Outcome DelKey(Editor& ed, KeyCode) {
   // A whole character: a CR LF pair, or a letter with its marks.
   EraseBytes(w, w.cursor.offset,
              static_cast<Offset>(NextCharacter(w, w.cursor.offset) - w.cursor.offset));
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
   return Outcome::kDone;
 }
 
@@ -272,7 +264,7 @@ Outcome BackspaceKey(Editor& ed, KeyCode) {
   const uint16_t n = static_cast<uint16_t>(w.cursor.offset - PreviousCharacter(w, w.cursor.offset));
   MoveLeft(w, w.cursor, n);
   EraseBytes(w, w.cursor.offset, n);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
   // Joining the first line shown to the one above leaves the view's top
   // inside a line; the joined line becomes the first one shown.
   if (w.cursor.line < w.top.line) {

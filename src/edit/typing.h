@@ -17,9 +17,6 @@ void InsertBlanks(Editor& ed, TextPos& p, uint16_t n);
 // auto-indent on, indents it like p's line. False when the text had no room
 // for the CR LF (nothing changed then).
 bool LineBreak(Editor& ed, TextPos& p);
-// The cursor never rests on the LF of a CR LF pair: when an edit has joined
-// a lone CR and an LF into a pair under p, p steps behind the pair.
-void StepOffPairLf(Editor& ed, TextPos& p);
 
 // The commands of the key table.
 Outcome TypeCharacter(Editor& ed, KeyCode key);

@@ -156,7 +156,7 @@ Outcome AlignLine(Editor& ed, KeyCode key) {
   uint16_t k = 0;
   while (w.at(w.cursor.offset + k) == ' ') ++k;
   EraseBytes(w, w.cursor.offset, k);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
   length -= k;
   // Alt+J puts all the room left of the wrap length in front of the line,
   // Alt+C half of it.

@@ -5,7 +5,6 @@
 #include "console/errors.h"
 #include "console/prompts.h"
 #include "core/editor.h"
-#include "edit/typing.h"
 #include "files/load.h"
 #include "files/paths.h"
 #include "files/picker.h"
@@ -92,7 +91,7 @@ Outcome InsertFileCommand(Editor& ed, KeyCode) {
   // one line end; the cursor goes behind it, as after a typed LF.
   if (w.PairBefore(w.cursor.offset + 1)) {
     ComputeColumn(w, w.cursor);
-    StepOffPairLf(ed, w.cursor);
+    StepOffPairLf(w, w.cursor);
   }
   return Outcome::kDone;
 }

@@ -9,7 +9,7 @@
 #include "core/editor.h"
 #include "files/backup.h"
 #include "files/paths.h"
-#include "files/text_form.h"
+#include "text/text_form.h"
 
 namespace qz {
 
@@ -48,6 +48,18 @@ bool MayOverwrite(Editor& ed, const EditWindow& w) {
   if (!OverOwnFile(ed, w)) return true;
   if (w.partlyRead && !AskYesNo(ed, kPartlyReadQuestion)) return false;
   return !ChangedOnDisk(ed, w) || AskYesNo(ed, kChangedOnDiskQuestion);
+}
+
+// Writes window n's text to `path` in the window's form.
+void SaveText(Editor& ed, const EditWindow& w, const std::string& path, const std::string& backup) {
+  // A DOS text goes as it is held, end mark included.
+  if (w.form == TextForm::Dos) {
+    ed.platform.saveFile(path, w.text, w.textEnd, backup);
+    return;
+  }
+  std::vector<Byte> disk(kDiskGrowth * static_cast<size_t>(w.textEnd));
+  size_t length = WindowToDisk(w, disk.data());
+  ed.platform.saveFile(path, disk.data(), length, backup);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "console/number_text.h"
 #include "console/prompts.h"
 #include "core/editor.h"
-#include "edit/blocks.h"
+#include "text/block.h"
 
 namespace qz {
 
