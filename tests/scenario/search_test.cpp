@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "console/refresh.h"
-#include "core/startup.h"
 #include "edit/search.h"
 #include "support/scenario.h"
 
