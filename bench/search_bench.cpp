@@ -24,9 +24,9 @@ void BM_FindForwardMissing(benchmark::State& state) {
   const qz::Offset limit = static_cast<qz::Offset>(b.Win().textEnd - 1);
   for (auto _ : state) {
     qz::TextPos p{1, 1, 1};
-    qz::FindForward(b.ed, kMissing, p, limit);
+    const bool found = qz::FindForward(b.ed, kMissing, p, limit);
     benchmark::DoNotOptimize(p);
-    if (b.ed.find.found) state.SkipWithError("found a string that is not there");
+    if (found) state.SkipWithError("found a string that is not there");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 65533);
 }

@@ -12,8 +12,8 @@
 
 #include "core/startup.h"
 #include "files/load.h"
-#include "files/text_form.h"
 #include "fuzz_harness.h"
+#include "text/text_form.h"
 
 namespace {
 
@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const qz::TextPos at = w.cursor;
   // Every question or error the read raises is answered with Esc.
   for (int i = 0; i < 4; ++i) platform.pushKey("Esc");
+  qz::ReadResult read;
   try {
-    qz::ReadFileInto(ed, "IN.TXT", at);
+    read = qz::ReadFileInto(ed, "IN.TXT", at);
   } catch (const qz::OutOfKeys&) {
     Fail("waited for more than an Esc");
   }
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool unixText = looked > 0 && std::memchr(data, 0x0A, looked) != nullptr &&
                         std::memchr(data, 0x0D, looked) == nullptr &&
                         std::memchr(data, 0x1A, looked) == nullptr;
-  if (unixText != (ed.files.lastReadForm != qz::TextForm::Dos)) Fail("the text's form is wrong");
+  if (unixText != (read.form != qz::TextForm::Dos)) Fail("the text's form is wrong");
   size_t kept;
   if (!unixText) {
     const void* stop = std::memchr(data, 0x1A, size);
@@ -89,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (t[front + i] == 0x0A && (i == 0 || t[front + i - 1] != 0x0D))
         Fail("a line end of the file is not CR LF");
     std::string disk(qz::kDiskGrowth * kept + 1, '\0');
-    const size_t n = qz::ToDisk(ed.files.lastReadForm, t + front, kept,
-                                reinterpret_cast<qz::Byte*>(disk.data()));
+    const size_t n =
+        qz::ToDisk(read.form, t + front, kept, reinterpret_cast<qz::Byte*>(disk.data()));
     if (n > size || std::memcmp(disk.data(), data, n) != 0)
       Fail("the inserted text is not the start of the file");
     if (n < size && w.textEnd < qz::kTextBufferSize - 2 && size <= room)

@@ -16,9 +16,9 @@
 #include "console/refresh.h"
 #include "core/startup.h"
 #include "files/emergency_save.h"
-#include "files/text_form.h"
 #include "fuzz_harness.h"
 #include "platform/headless/key_names.h"
+#include "text/text_form.h"
 
 namespace {
 

@@ -18,7 +18,6 @@ struct ConsoleState {
   Byte textAttr = 0x07;         // the general text attribute (scheme byte 0)
   Byte attrUnderCursor = 0x07;  // what the attribute cursor's cell had before
   bool statusLineOn = true;     // RefreshScreen draws row 25
-  bool escPressed = false;      // the last question or field was left with Esc
   uint8_t lastIoResult = 0;
   char32_t typedCharacter = 0;  // the character of the key::kCharacter read last
   // The characters of the saved screen rectangles that showed any, kept

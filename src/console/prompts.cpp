@@ -11,11 +11,10 @@
 #include "console/keyboard.h"
 #include "console/line_field.h"
 #include "core/editor.h"
-#include "files/paths.h"
-#include "files/text_form.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 #include "text/characters.h"
+#include "text/text_form.h"
 
 namespace qz {
 
@@ -59,7 +58,7 @@ void ShowMessage(Editor& ed, const std::string& text) {
   ed.console.statusLineOn = text.empty();
 }
 
-bool AskYesNo(Editor& ed, const std::string& question) {
+Reply AskReply(Editor& ed, const std::string& question) {
   PopUp prompt(ed, PopUpCursor::kMoved);
   ShowMessage(ed, question + " (Y/N) ");
   PlaceCursor(ed, static_cast<int>(question.size()) + 8, 25);
@@ -68,8 +67,8 @@ bool AskYesNo(Editor& ed, const std::string& question) {
   do {
     k = GetKey(ed);
   } while (k != 'Y' && k != 'y' && k != 'N' && k != 'n' && k != key::kEsc);
-  ed.console.escPressed = k == key::kEsc;
-  return k == 'Y' || k == 'y';
+  if (k == key::kEsc) return Reply::kEsc;
+  return k == 'Y' || k == 'y' ? Reply::kYes : Reply::kNo;
 }
 
 char AskOption(Editor& ed, const std::string& menu) {
@@ -84,7 +83,6 @@ char AskOption(Editor& ed, const std::string& menu) {
     if (k == key::kEsc || (c >= 'A' && c <= 'Z' && menu.find(c) != std::string::npos)) break;
     Beep(ed);
   }
-  ed.console.escPressed = k == key::kEsc;
   ShowMessage(ed, "");
   return c;
 }
@@ -124,7 +122,7 @@ bool PasteAsUtf8(LineField& line, const std::string& utf8) {
 
 // Runs the field on row 25 until Enter or Esc. It shows `width` cells from
 // `first`, scrolled so that the cursor never passes column 80.
-void RunField(Editor& ed, LineField& line, const std::string& prompt) {
+bool RunField(Editor& ed, LineField& line, const std::string& prompt) {
   PopUp field(ed, PopUpCursor::kMoved);
   SetCursorType(ed, ed.config.settings.cursorType);
   const size_t width = prompt.size() < 79 ? 79 - prompt.size() : 1;
@@ -160,31 +158,34 @@ void RunField(Editor& ed, LineField& line, const std::string& prompt) {
     if (refused) Beep(ed);
     show();
   } while (k != key::kEnter && k != key::kEsc);
-  ed.console.escPressed = k == key::kEsc;
   WriteMessageLine(ed, "");
+  return k == key::kEnter;
 }
 
 }  // namespace
 
-void EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxLength,
+bool EditLine(Editor& ed, std::string& text, const std::string& prompt, int maxLength,
               bool upperCase, bool noControl) {
   LineField line(Replace(text, kCrLf, kMark), static_cast<size_t>(maxLength), upperCase, noControl);
-  RunField(ed, line, prompt);
+  const bool entered = RunField(ed, line, prompt);
   text = Replace(line.text(), kMark, kCrLf);
+  return entered;
 }
 
-void EditSearchText(Editor& ed, std::string& text, const std::string& prompt, int maxLength) {
+bool EditSearchText(Editor& ed, std::string& text, const std::string& prompt, int maxLength) {
   if (!HoldsCharacters(CurrentWindow(ed)))
     return EditLine(ed, text, prompt, maxLength, false, false);
   LineField line(text, static_cast<size_t>(maxLength), false, false, FieldText::kUtf8);
-  RunField(ed, line, prompt);
+  const bool entered = RunField(ed, line, prompt);
   text = line.text();
+  return entered;
 }
 
-void EditFileName(Editor& ed, std::string& name, const std::string& prompt) {
+bool EditFileName(Editor& ed, std::string& name, const std::string& prompt) {
   LineField line(name, kMaxPathLength, false, true, FieldText::kFileName);
-  RunField(ed, line, prompt);
+  const bool entered = RunField(ed, line, prompt);
   name = line.text();
+  return entered;
 }
 
 bool ParseNumber(const std::string& text, uint16_t& value) {
@@ -218,21 +219,21 @@ bool ParseNumber(const std::string& text, uint16_t& value) {
   return true;
 }
 
-void AskNumber(Editor& ed, uint16_t& value, const std::string& prompt, uint16_t minimum,
+bool AskNumber(Editor& ed, uint16_t& value, const std::string& prompt, uint16_t minimum,
                uint16_t maximum) {
   std::string text = std::to_string(value);
   for (;;) {
-    EditLine(ed, text, prompt, 5, false, true);
+    const bool entered = EditLine(ed, text, prompt, 5, false, true);
     uint16_t n = 0;
     if (ParseNumber(text, n) && n >= minimum && n <= maximum) {
       value = n;
-      return;
+      return entered;
     }
     Beep(ed);
   }
 }
 
-void ChooseYesNo(Editor& ed, bool& flag, const std::string& prompt) {
+bool ChooseYesNo(Editor& ed, bool& flag, const std::string& prompt) {
   uint8_t type = ReadCursorType(ed);
   SetCursorType(ed, 0);
   const bool firstValue = flag;
@@ -257,15 +258,16 @@ void ChooseYesNo(Editor& ed, bool& flag, const std::string& prompt) {
       Beep(ed);
     }
   }
-  ed.console.escPressed = k == key::kEsc;
   WriteMessageLine(ed, "");
   SetCursorType(ed, type);
+  return k != key::kEsc;
 }
 
-void PressAnyKey(Editor& ed) {
+bool PressAnyKey(Editor& ed) {
   WriteMessageLine(ed, "Press any key to continue");
-  ed.console.escPressed = ReadKeyCode(ed) == key::kEsc;
+  const bool esc = ReadKeyCode(ed) == key::kEsc;
   WriteMessageLine(ed, "");
+  return !esc;
 }
 
 }  // namespace qz

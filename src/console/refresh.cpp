@@ -13,9 +13,9 @@
 #include "console/prompts.h"
 #include "console/shown_name.h"
 #include "core/editor.h"
-#include "edit/blocks.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
+#include "text/block.h"
 #include "text/characters.h"
 #include "text/position.h"
 

@@ -39,7 +39,7 @@ void KeepOnCharacter(EditWindow& w) {
 
 }  // namespace
 
-void DispatchKey(Editor& ed, KeyCode& key) {
+Outcome DispatchKey(Editor& ed, KeyCode key) {
   // The window current at entry gets the goal column, also after a command
   // that switched windows.
   EditWindow& w = CurrentWindow(ed);
@@ -47,16 +47,12 @@ void DispatchKey(Editor& ed, KeyCode& key) {
   // plays, is one.
   const bool typed = TypesInRun(key);
   w.history.Begin(SpotOf(w));
-  // One look into the table serves both the command and, unless the
-  // command changed the key, the goal column after it.
-  const KeyCode pressed = key;
+  // One look into the table serves both the command and the goal column
+  // after it.
   const KeyBinding* row = BindingFor(key);
-  if (key < 256)
-    CommandFor(key)(ed, key);
-  else
-    (row != nullptr ? row->command : UnboundKey)(ed, key);
-  const bool keepsGoal =
-      key == pressed ? row != nullptr && row->keepsGoalColumn : KeepsGoalColumn(key);
+  const Outcome outcome =
+      key < 256 ? CommandFor(key)(ed, key) : (row != nullptr ? row->command : UnboundKey)(ed, key);
+  const bool keepsGoal = row != nullptr && row->keepsGoalColumn;
   // The vertical moves land on column 1; carry the cursor towards the
   // remembered column, stopping at the end of a shorter line. Every other
   // key makes the cursor's column the one to remember.
@@ -90,37 +86,35 @@ void DispatchKey(Editor& ed, KeyCode& key) {
       changed.history.End(SpotOf(changed), typed && &changed == &w);
     }
   }
+  return outcome;
 }
 
-void UnboundKey(Editor& ed, KeyCode&) {
+Outcome UnboundKey(Editor& ed, KeyCode) {
   Beep(ed);
   ShowMessage(ed, "This key has no function");
+  return Outcome::kDone;
 }
 
-void AboutLine(Editor& ed, KeyCode&) {
+Outcome AboutLine(Editor& ed, KeyCode) {
   ShowMessage(ed, "QZ, the text editor for Ostrelle. Version 1.0, 10 Nov 1997.");
+  return Outcome::kDone;
 }
 
-void ExitEditor(Editor& ed, KeyCode& key) {
-  ed.console.escPressed = false;
-  for (int i = 1; i <= ed.win.windowCount && !ed.console.escPressed; ++i) {
+Outcome ExitEditor(Editor& ed, KeyCode) {
+  for (int i = 1; i <= ed.win.windowCount; ++i) {
     EditWindow& w = Window(ed, i);
     if (!w.changed) continue;
-    bool saved = false;
-    if (ed.config.settings.saveOnExit) {
-      SaveWindow(ed, i);
-      saved = true;
-    } else {
+    if (!ed.config.settings.saveOnExit) {
       std::string letter(1, WindowLetter(i));
-      if (AskYesNo(ed, "File in " + letter + " has been changed. Save?")) {
-        SaveWindow(ed, i);
-        saved = true;
-      }
+      const Reply reply = AskReply(ed, "File in " + letter + " has been changed. Save?");
+      if (reply == Reply::kEsc) return Outcome::kCancelled;
+      if (reply == Reply::kNo) continue;
     }
     // A save that failed or was cancelled keeps the editor running.
-    if (saved && w.changed) ed.console.escPressed = true;
+    SaveWindow(ed, i);
+    if (w.changed) return Outcome::kCancelled;
   }
-  if (ed.console.escPressed) key = 0;
+  return Outcome::kExit;
 }
 
 }  // namespace qz

@@ -9,11 +9,11 @@ namespace qz {
 
 struct Editor;
 
-void DispatchKey(Editor& ed, KeyCode& key);
+Outcome DispatchKey(Editor& ed, KeyCode key);
 
-void UnboundKey(Editor& ed, KeyCode& key);
-void AboutLine(Editor& ed, KeyCode& key);
+Outcome UnboundKey(Editor& ed, KeyCode key);
+Outcome AboutLine(Editor& ed, KeyCode key);
 // Offers every changed window for saving; sets key to 0 when cancelled.
-void ExitEditor(Editor& ed, KeyCode& key);
+Outcome ExitEditor(Editor& ed, KeyCode key);
 
 }  // namespace qz

@@ -10,8 +10,8 @@ namespace qz {
 
 struct Editor;
 
-// Every command has this shape; only the exit command changes the key.
-using Command = void (*)(Editor& ed, KeyCode& key);
+// Every command has this shape: given its key, it tells how it ended.
+using Command = Outcome (*)(Editor& ed, KeyCode key);
 
 struct KeyBinding {
   KeyCode code;

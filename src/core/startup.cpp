@@ -34,8 +34,10 @@ void LoadArgument(Editor& ed) {
     return;
   }
   if (HasWildcard(ed.files.fileNameBuffer)) {
-    ed.files.fileNameBuffer = FilePicker(ed, ed.files.fileNameBuffer);
-    if (!ed.console.escPressed) LoadFile(ed, ed.files.fileNameBuffer);
+    if (auto chosen = FilePicker(ed, ed.files.fileNameBuffer)) {
+      ed.files.fileNameBuffer = *chosen;
+      LoadFile(ed, ed.files.fileNameBuffer);
+    }
   } else {
     LoadFile(ed, ed.files.fileNameBuffer);
   }
@@ -74,7 +76,6 @@ bool StartUp(Editor& ed) {
   ed.find.replaceText.clear();
   ed.find.findOptions.clear();
   ed.find.findMode = FindMode::Find;
-  ed.console.escPressed = false;
   // Keys typed while the editor was loading are lost.
   FlushKeys(ed);
   // Window 1 always, windows 2 and 3 while memory allows.
@@ -114,10 +115,9 @@ void MainLoop(Editor& ed, const std::function<void(Editor&)>& afterKey,
       if (afterRefresh) afterRefresh(ed);
     }
     KeyCode key = GetKey(ed);
-    DispatchKey(ed, key);
+    const Outcome outcome = DispatchKey(ed, key);
     if (afterKey) afterKey(ed);
-    // The exit command clears the key when it is cancelled.
-    if (key == key::kAltX) return;
+    if (outcome == Outcome::kExit) return;
   }
 }
 

@@ -10,6 +10,10 @@ namespace qz {
 // 0 to 255 a character; 256 + character for Backspace, Tab, Ctrl+Enter,
 // Enter and Esc; 256 + BIOS scan code for keys that yield no character.
 using KeyCode = uint16_t;
+
+// How a command ended: done, given up at a question (Esc), stopped by an
+// error it reported, or the editor is to end.
+enum class Outcome : uint8_t { kDone, kCancelled, kFailed, kExit };
 using Byte = uint8_t;
 using Offset = uint16_t;
 

@@ -9,15 +9,11 @@
 #include "core/editor.h"
 #include "edit/insert.h"
 #include "edit/typing.h"
-#include "files/text_form.h"
 #include "text/characters.h"
 #include "text/position.h"
+#include "text/text_form.h"
 
 namespace qz {
-
-BlockRange BlockOf(const EditWindow& w) {
-  return {std::min(w.blockMark, w.cursor.offset), std::max(w.blockMark, w.cursor.offset)};
-}
 
 bool CopyBlock(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
@@ -53,7 +49,7 @@ void DeleteBlock(Editor& ed) {
   // of its own line, and one between a lone CR and an LF makes a pair that
   // the cursor goes behind.
   ComputeColumn(w, w.cursor);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
 }
 
 void PasteBlock(Editor& ed) {
@@ -84,44 +80,51 @@ void PasteBlock(Editor& ed) {
   }
 }
 
-void SetMarkCommand(Editor& ed, KeyCode&) {
+Outcome SetMarkCommand(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   w.blockMark = w.cursor.offset;
+  return Outcome::kDone;
 }
 
-void EraseMarkCommand(Editor& ed, KeyCode&) {
+Outcome EraseMarkCommand(Editor& ed, KeyCode) {
   CurrentWindow(ed).blockMark = 0;
+  return Outcome::kDone;
 }
 
-void CutCommand(Editor& ed, KeyCode&) {
+Outcome CutCommand(Editor& ed, KeyCode) {
   if (CopyBlock(ed)) DeleteBlock(ed);
+  return Outcome::kDone;
 }
 
-void DeleteBlockCommand(Editor& ed, KeyCode&) {
+Outcome DeleteBlockCommand(Editor& ed, KeyCode) {
   DeleteBlock(ed);
+  return Outcome::kDone;
 }
 
-void CopyCommand(Editor& ed, KeyCode&) {
-  if (!CopyBlock(ed)) return;
+Outcome CopyCommand(Editor& ed, KeyCode) {
+  if (!CopyBlock(ed)) return Outcome::kDone;
   CurrentWindow(ed).blockMark = 0;
   ShowMessage(ed, "Block copied into paste buffer");
+  return Outcome::kDone;
 }
 
-void CompareBlockCommand(Editor& ed, KeyCode&) {
+Outcome CompareBlockCommand(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   if (w.blockMark == 0) {
     ReportError(ed, Error::NoBlock);
-    return;
+    return Outcome::kFailed;
   }
   // Exact bytes; a block equal only to the start of the buffer differs.
   BlockRange b = BlockOf(w);
   bool equal = b.hi - b.lo == ed.paste.pasteLength &&
                std::equal(&w.at(b.lo), &w.at(b.lo) + ed.paste.pasteLength, ed.paste.pasteBuffer);
   ShowMessage(ed, equal ? "Block is equal to paste buffer" : "Block is not equal to paste buffer");
+  return Outcome::kDone;
 }
 
-void PasteCommand(Editor& ed, KeyCode&) {
+Outcome PasteCommand(Editor& ed, KeyCode) {
   PasteBlock(ed);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

@@ -3,18 +3,12 @@
 #pragma once
 
 #include "core/types.h"
+#include "text/block.h"
 
 namespace qz {
 
 struct Editor;
 struct EditWindow;
-
-// The block's bytes are lo ... hi - 1; only meaningful while blockMark != 0.
-struct BlockRange {
-  Offset lo;
-  Offset hi;
-};
-BlockRange BlockOf(const EditWindow& w);
 
 // Copies the current window's block into the paste buffer; false (after
 // Error::NoBlock or Error::BlockTooLarge) when there is no mark or the block
@@ -27,12 +21,12 @@ void DeleteBlock(Editor& ed);
 // byte.
 void PasteBlock(Editor& ed);
 
-void SetMarkCommand(Editor& ed, KeyCode& key);       // F5
-void EraseMarkCommand(Editor& ed, KeyCode& key);     // Shift+F5
-void CutCommand(Editor& ed, KeyCode& key);           // F6
-void DeleteBlockCommand(Editor& ed, KeyCode& key);   // Shift+F6
-void CopyCommand(Editor& ed, KeyCode& key);          // F7
-void CompareBlockCommand(Editor& ed, KeyCode& key);  // Shift+F7
-void PasteCommand(Editor& ed, KeyCode& key);         // F8
+Outcome SetMarkCommand(Editor& ed, KeyCode key);       // F5
+Outcome EraseMarkCommand(Editor& ed, KeyCode key);     // Shift+F5
+Outcome CutCommand(Editor& ed, KeyCode key);           // F6
+Outcome DeleteBlockCommand(Editor& ed, KeyCode key);   // Shift+F6
+Outcome CopyCommand(Editor& ed, KeyCode key);          // F7
+Outcome CompareBlockCommand(Editor& ed, KeyCode key);  // Shift+F7
+Outcome PasteCommand(Editor& ed, KeyCode key);         // F8
 
 }  // namespace qz

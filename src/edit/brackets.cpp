@@ -20,7 +20,7 @@ constexpr BracketPair kPairs[] = {{'(', ')'}, {'[', ']'}, {'{', '}'}, {'<', '>'}
 
 }  // namespace
 
-void MatchForward(Editor& ed, Byte open, Byte close, TextPos& p) {
+bool MatchForward(Editor& ed, Byte open, Byte close, TextPos& p) {
   const EditWindow& w = CurrentWindow(ed);
   int depth = 1;
   // The end mark at textEnd is read last, and is no bracket.
@@ -34,10 +34,10 @@ void MatchForward(Editor& ed, Byte open, Byte close, TextPos& p) {
       --depth;
   }
   ComputeColumn(w, p);
-  ed.find.found = depth == 0;
+  return depth == 0;
 }
 
-void MatchBackward(Editor& ed, Byte open, Byte close, TextPos& p) {
+bool MatchBackward(Editor& ed, Byte open, Byte close, TextPos& p) {
   const EditWindow& w = CurrentWindow(ed);
   int depth = -1;
   while (depth < 0 && p.offset > 1) {
@@ -50,44 +50,46 @@ void MatchBackward(Editor& ed, Byte open, Byte close, TextPos& p) {
       --depth;
   }
   ComputeColumn(w, p);
-  ed.find.found = depth == 0;
+  return depth == 0;
 }
 
-void MatchBracketCommand(Editor& ed, KeyCode&) {
+Outcome MatchBracketCommand(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   TextPos saved = w.cursor;
-  ed.find.found = true;
+  bool found = true;
   // Only the pair of the bracket under the cursor counts.
   const Byte c = w.at(w.cursor.offset);
   bool onBracket = false;
   for (const BracketPair& pair : kPairs) {
-    if (c == pair.open) MatchForward(ed, pair.open, pair.close, w.cursor);
-    if (c == pair.close) MatchBackward(ed, pair.open, pair.close, w.cursor);
+    if (c == pair.open) found = MatchForward(ed, pair.open, pair.close, w.cursor);
+    if (c == pair.close) found = MatchBackward(ed, pair.open, pair.close, w.cursor);
     onBracket = onBracket || c == pair.open || c == pair.close;
   }
   if (!onBracket) ShowMessage(ed, "Cursor must be on bracket ({[<>]})");
   // A failed match puts the cursor back where it was.
-  if (!ed.find.found) {
+  if (!found) {
     ShowMessage(ed, "No matching bracket found");
     w.cursor = saved;
   }
+  return Outcome::kDone;
 }
 
-void SavePositionCommand(Editor& ed, KeyCode&) {
+Outcome SavePositionCommand(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   // A full stack keeps the first ten.
   if (w.positionCount == kPositionStackSize) {
     ReportError(ed, Error::PositionStackFull);
-    return;
+    return Outcome::kFailed;
   }
   w.positionStack[w.positionCount++] = w.cursor.offset;
+  return Outcome::kDone;
 }
 
-void GoToPositionCommand(Editor& ed, KeyCode&) {
+Outcome GoToPositionCommand(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   if (w.positionCount == 0) {
     ReportError(ed, Error::PositionStackEmpty);
-    return;
+    return Outcome::kFailed;
   }
   // Walking there keeps line and column right; the position is used up.
   const Offset t = w.positionStack[w.positionCount - 1];
@@ -96,6 +98,7 @@ void GoToPositionCommand(Editor& ed, KeyCode&) {
   else
     MoveLeft(w, w.cursor, w.cursor.offset - t);
   --w.positionCount;
+  return Outcome::kDone;
 }
 
 }  // namespace qz

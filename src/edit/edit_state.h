@@ -27,7 +27,6 @@ struct FindState {
   bool reverseSearch = false;
   bool noQuery = false;
   FindMode findMode = FindMode::Find;
-  bool found = false;
   bool findHoldsUtf8 = false;  // the find and replace texts are UTF-8
 };
 

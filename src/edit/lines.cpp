@@ -48,17 +48,18 @@ bool SwapCharacterCases(std::string& s) {
 
 }  // namespace
 
-void DeleteLine(Editor& ed, KeyCode&) {
+Outcome DeleteLine(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   // From the start of the line to the start of the next, line end included.
   LineStart(w, w.cursor);
   TextPos q = w.cursor;
   NextLineStart(w, q);
   EraseBytes(w, w.cursor.offset, q.offset - w.cursor.offset);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
+  return Outcome::kDone;
 }
 
-void DeleteWord(Editor& ed, KeyCode&) {
+Outcome DeleteWord(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   TextPos q = w.cursor;
   WordRight(w, q);
@@ -72,14 +73,15 @@ void DeleteWord(Editor& ed, KeyCode&) {
     if (lineEnd > w.cursor.offset) q.offset = lineEnd;
   }
   EraseBytes(w, w.cursor.offset, q.offset - w.cursor.offset);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
+  return Outcome::kDone;
 }
 
-void SwapCase(Editor& ed, KeyCode&) {
+Outcome SwapCase(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   if (w.blockMark == 0) {
     ReportError(ed, Error::NoBlock);
-    return;
+    return Outcome::kFailed;
   }
   const BlockRange b = BlockOf(w);
   std::string swapped(reinterpret_cast<const char*>(&w.at(b.lo)), b.hi - b.lo);
@@ -96,6 +98,7 @@ void SwapCase(Editor& ed, KeyCode&) {
   }
   // A block without a letter is no change.
   if (any) OverwriteBytes(w, b.lo, swapped);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

@@ -8,8 +8,8 @@ namespace qz {
 
 struct Editor;
 
-void DeleteLine(Editor& ed, KeyCode& key);
-void DeleteWord(Editor& ed, KeyCode& key);
-void SwapCase(Editor& ed, KeyCode& key);
+Outcome DeleteLine(Editor& ed, KeyCode key);
+Outcome DeleteWord(Editor& ed, KeyCode key);
+Outcome SwapCase(Editor& ed, KeyCode key);
 
 }  // namespace qz

@@ -10,19 +10,19 @@
 #include "core/editor.h"
 #include "edit/insert.h"
 #include "edit/typing.h"
-#include "files/text_form.h"
 #include "text/position.h"
+#include "text/text_form.h"
 
 namespace qz {
 
-void PasteText(Editor& ed, KeyCode&) {
+Outcome PasteText(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   const std::string text = ed.platform.takePaste();
   // A Unix text in code page 437 that is given a character it has no byte
   // for becomes a UTF-8 text, so that nothing is left out.
   if (w.form == TextForm::Unix && NeedsUtf8(text) && !HoldAsUtf8(w)) {
     ReportError(ed, Error::NotEnoughMemory);
-    return;
+    return Outcome::kFailed;
   }
   PastedText pasted = PasteInForm(text, w.form);
   // Characters the text cannot hold are never left out unnoticed.
@@ -31,20 +31,21 @@ void PasteText(Editor& ed, KeyCode&) {
     ShowMessage(ed, LeftOutMessage(w.form, pasted.leftOut));
   }
   const std::string& bytes = pasted.bytes;
-  if (bytes.empty()) return;
+  if (bytes.empty()) return Outcome::kDone;
   // More than any text holds: nothing is inserted.
   if (bytes.size() >= kTextBufferSize) {
     ReportError(ed, Error::NotEnoughMemory);
-    return;
+    return Outcome::kFailed;
   }
   const Offset n = static_cast<Offset>(bytes.size());
-  if (!InsertOrReport(ed, w, w.cursor.offset, bytes)) return;
+  if (!InsertOrReport(ed, w, w.cursor.offset, bytes)) return Outcome::kDone;
   MoveRight(w, w.cursor, n);
   // A paste that joins a lone CR to an LF, at either end, makes the two one
   // line end: the column is counted again, and the cursor never stays on
   // the LF of a pair.
   ComputeColumn(w, w.cursor);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

@@ -9,6 +9,6 @@ struct Editor;
 
 // The paste key: the whole paste as one insertion, line ends as CR LF, no
 // auto-indent or word wrap; "Not enough memory" when it does not fit.
-void PasteText(Editor& ed, KeyCode& key);
+Outcome PasteText(Editor& ed, KeyCode key);
 
 }  // namespace qz

@@ -14,10 +14,10 @@
 #include "edit/blocks.h"
 #include "edit/insert.h"
 #include "edit/typing.h"
-#include "files/text_form.h"
 #include "platform/utf8.h"
 #include "text/characters.h"
 #include "text/position.h"
+#include "text/text_form.h"
 
 namespace qz {
 
@@ -144,53 +144,50 @@ std::string UpperString(const std::string& s) {
   return out;
 }
 
-void FindText(Editor& ed, const std::string& s, TextPos& p) {
-  if (s.empty()) {
-    ed.find.found = false;
-    return;
-  }
+bool FindText(Editor& ed, const std::string& s, TextPos& p) {
+  if (s.empty()) return false;
   const EditWindow& w = CurrentWindow(ed);
-  if (ed.find.reverseSearch)
-    FindBackward(ed, s, p, 1);
-  else
-    FindForward(ed, s, p, w.textEnd - 1);
+  if (ed.find.reverseSearch) return FindBackward(ed, s, p, 1);
+  return FindForward(ed, s, p, w.textEnd - 1);
 }
 
-void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
+bool FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const EditWindow& w = CurrentWindow(ed);
   const std::string key = KeyOf(ed, w, s);
-  ed.find.found = false;
-  if (key.empty()) return;
+  if (key.empty()) return false;
+  bool found = false;
   const Byte first = static_cast<Byte>(key[0]);
-  while (!ed.find.found && p.offset <= limit) {
+  while (!found && p.offset <= limit) {
     // Never the byte under p itself; every CR stepped over is a line.
     const Offset next = NextCandidate(ed, w, first, p.offset + 1, limit);
     p.line += static_cast<uint16_t>(std::count(w.text + (p.offset - 1), w.text + (next - 1), kCR));
     p.offset = next;
     // The whole match must end at or before `limit`.
-    ed.find.found = p.offset <= limit && static_cast<size_t>(p.offset) + key.size() - 1 <= limit &&
-                    MatchesAt(ed, w, key, p.offset);
+    found = p.offset <= limit && static_cast<size_t>(p.offset) + key.size() - 1 <= limit &&
+            MatchesAt(ed, w, key, p.offset);
   }
   ComputeColumn(w, p);
+  return found;
 }
 
-void FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
+bool FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit) {
   const EditWindow& w = CurrentWindow(ed);
   const std::string key = KeyOf(ed, w, s);
   limit = std::max<Offset>(limit, 1);
-  ed.find.found = false;
-  if (key.empty()) return;
+  if (key.empty()) return false;
+  bool found = false;
   const Byte first = static_cast<Byte>(key[0]);
-  while (!ed.find.found && p.offset >= limit) {
+  while (!found && p.offset >= limit) {
     // Never the byte under p itself; nothing before `limit` is read.
     do {
       --p.offset;
       if (p.offset < limit) break;
       if (w.at(p.offset) == kCR) --p.line;
     } while (Fold(ed, w.at(p.offset)) != first && !(FoldsCharacters(ed, w) && first >= 0x80));
-    ed.find.found = p.offset >= limit && MatchesAt(ed, w, key, p.offset);
+    found = p.offset >= limit && MatchesAt(ed, w, key, p.offset);
   }
   ComputeColumn(w, p);
+  return found;
 }
 
 namespace {
@@ -218,15 +215,14 @@ bool ReplaceAtCursor(Editor& ed, EditWindow& w) {
 // candidate is the byte under p, the first one after the inserted text, so
 // that a match right behind the replacement is not passed over, while the
 // inserted text itself is never searched again.
-void FindBehindReplacement(Editor& ed, TextPos& p) {
+bool FindBehindReplacement(Editor& ed, TextPos& p) {
   const EditWindow& w = CurrentWindow(ed);
   const std::string key = KeyOf(ed, w, ed.find.findText);
   if (MatchesAt(ed, w, key, p.offset)) {
-    ed.find.found = true;
     ComputeColumn(w, p);
-    return;
+    return true;
   }
-  FindText(ed, ed.find.findText, p);
+  return FindText(ed, ed.find.findText, p);
 }
 
 // The count so far on the message line; `message` keeps its room from one
@@ -246,13 +242,18 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
   // Each replacement answered on its own is a change of its own; without
   // questions, or in a macro, they are one.
   const bool ownChanges = !ed.find.noQuery && ed.macro.macroDepth == 0;
+  // Esc at a question, or a replacement without room, ends the loop.
+  bool stop = false;
+  bool found = true;
   do {
     // The match shows as the block.
     w.blockMark = static_cast<Offset>(w.cursor.offset + ed.find.findText.size());
     bool replace = true;
     if (!ed.find.noQuery) {
       RefreshScreen(ed);
-      replace = AskOption(ed, "Y = replace   N = do not replace") == 'Y';
+      const char answer = AskOption(ed, "Y = replace   N = do not replace");
+      replace = answer == 'Y';
+      stop = answer == 0;
     }
     bool replaced = false;
     if (replace) {
@@ -266,25 +267,24 @@ void ReplaceLoop(Editor& ed, EditWindow& w, TextPos& saved) {
         ++count;
         replaced = true;
       } else {
-        ed.console.escPressed = true;
+        stop = true;
       }
       // The count so far, after every replacement.
       ShowCount(ed, message, count);
     }
-    // Esc, or a replacement without room, ends the loop here.
-    if (!ed.console.escPressed) {
+    if (!stop) {
       if (replaced && !ed.find.reverseSearch)
-        FindBehindReplacement(ed, w.cursor);
+        found = FindBehindReplacement(ed, w.cursor);
       else
-        FindText(ed, ed.find.findText, w.cursor);
+        found = FindText(ed, ed.find.findText, w.cursor);
     }
-  } while (ed.find.found && !ed.console.escPressed);
+  } while (found && !stop);
   // Replacements behind the saved match may have made it the LF of a CR LF
   // pair (a lone CR before a deleted match): the cursor goes behind the
   // pair, as after a typed LF.
   w.cursor = saved;
   ComputeColumn(w, w.cursor);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
 }
 
 // Forward without questions, with the cursor on the first match: every
@@ -335,13 +335,12 @@ void ReplaceAllForward(Editor& ed, EditWindow& w) {
     // The match that no longer fits ends it there, on that match.
     last = static_cast<Offset>(starts[fit] + long(fit) * delta);
     ReportError(ed, Error::NotEnoughMemory);
-    ed.console.escPressed = true;
     ShowCount(ed, message, static_cast<uint16_t>(fit));
   }
   w.cursor.offset = last;
   w.cursor.line = static_cast<uint16_t>(1 + std::count(w.text, w.text + (last - 1), kCR));
   ComputeColumn(w, w.cursor);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
 }
 
 // The find and replace texts as the window holds characters: UTF-8 or
@@ -371,8 +370,7 @@ void Search(Editor& ed) {
     return;
   }
   TextPos saved = w.cursor;
-  FindText(ed, ed.find.findText, w.cursor);
-  if (!ed.find.found) {
+  if (!FindText(ed, ed.find.findText, w.cursor)) {
     w.cursor = saved;
     ReportError(ed, Error::StringNotFound);
   } else if (ed.find.findMode == FindMode::Replace) {
@@ -395,36 +393,36 @@ void AskAndSearch(Editor& ed, FindMode mode) {
     if (b.hi - b.lo <= kMaxFindLength)
       ed.find.findText.assign(reinterpret_cast<const char*>(&w.at(b.lo)), b.hi - b.lo);
   }
-  EditSearchText(ed, ed.find.findText, "Find: ", kMaxFindLength);
-  if (mode == FindMode::Replace && !ed.console.escPressed)
-    EditSearchText(ed, ed.find.replaceText, "Replace with: ", kMaxFindLength);
-  if (ed.console.escPressed) return;
-  EditLine(ed, ed.find.findOptions,
-           mode == FindMode::Find ? "Options (I,R): " : "Options (I,N,R): ", 4, true, true);
+  if (!EditSearchText(ed, ed.find.findText, "Find: ", kMaxFindLength)) return;
+  if (mode == FindMode::Replace &&
+      !EditSearchText(ed, ed.find.replaceText, "Replace with: ", kMaxFindLength))
+    return;
+  const bool entered =
+      EditLine(ed, ed.find.findOptions,
+               mode == FindMode::Find ? "Options (I,R): " : "Options (I,N,R): ", 4, true, true);
   ed.find.findMode = mode;
   // Set even after Esc, from the options as they stand.
   ed.find.ignoreCase = ed.find.findOptions.find('I') != std::string::npos;
   ed.find.reverseSearch = ed.find.findOptions.find('R') != std::string::npos;
   ed.find.noQuery = ed.find.findOptions.find('N') != std::string::npos;
-  if (ed.console.escPressed) return;
-  Search(ed);
+  if (entered) Search(ed);
 }
 
 }  // namespace
 
-void FindCommand(Editor& ed, KeyCode&) {
+Outcome FindCommand(Editor& ed, KeyCode) {
   AskAndSearch(ed, FindMode::Find);
+  return Outcome::kDone;
 }
 
-void ReplaceCommand(Editor& ed, KeyCode&) {
+Outcome ReplaceCommand(Editor& ed, KeyCode) {
   AskAndSearch(ed, FindMode::Replace);
+  return Outcome::kDone;
 }
 
-void RepeatFindCommand(Editor& ed, KeyCode&) {
-  // An Esc left over from some earlier question or field must not cut the
-  // repeated replace short after its first replacement.
-  ed.console.escPressed = false;
+Outcome RepeatFindCommand(Editor& ed, KeyCode) {
   Search(ed);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

@@ -17,16 +17,16 @@ constexpr int kMaxFindLength = 255;
 std::string UpperString(const std::string& s);
 
 // Searches s from p, backward when `reverseSearch` is set, over the whole
-// text; sets `found`. On success p is on the match's first byte; otherwise
-// p has moved and the caller puts it back.
-void FindText(Editor& ed, const std::string& s, TextPos& p);
+// text; true when found. On success p is on the match's first byte;
+// otherwise p has moved and the caller puts it back.
+bool FindText(Editor& ed, const std::string& s, TextPos& p);
 // From the byte after p; the match must end at or before `limit`.
-void FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit);
+bool FindForward(Editor& ed, const std::string& s, TextPos& p, Offset limit);
 // From the byte before p; the match must start at or after `limit`.
-void FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit);
+bool FindBackward(Editor& ed, const std::string& s, TextPos& p, Offset limit);
 
-void FindCommand(Editor& ed, KeyCode& key);        // F4
-void ReplaceCommand(Editor& ed, KeyCode& key);     // Shift+F4
-void RepeatFindCommand(Editor& ed, KeyCode& key);  // Alt+R
+Outcome FindCommand(Editor& ed, KeyCode key);        // F4
+Outcome ReplaceCommand(Editor& ed, KeyCode key);     // Shift+F4
+Outcome RepeatFindCommand(Editor& ed, KeyCode key);  // Alt+R
 
 }  // namespace qz

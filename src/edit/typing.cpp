@@ -10,10 +10,10 @@
 #include "core/editor.h"
 #include "edit/insert.h"
 #include "edit/wrap.h"
-#include "files/text_form.h"
 #include "platform/cp437.h"
 #include "text/characters.h"
 #include "text/position.h"
+#include "text/text_form.h"
 
 namespace qz {
 
@@ -32,7 +32,7 @@ void StepOverTyped(Editor& ed, TextPos& p, Byte c) {
   // An LF written behind a lone CR completes a CR LF pair, which counts as
   // one line end: the next line starts right behind it.
   if (w.PairBefore(p.offset)) p.column = 1;
-  StepOffPairLf(ed, p);
+  StepOffPairLf(CurrentWindow(ed), p);
 }
 
 // With tab spacing 0, Tab goes to the next word start of the line above
@@ -127,15 +127,7 @@ bool LineBreak(Editor& ed, TextPos& p) {
   return true;
 }
 
-void StepOffPairLf(Editor& ed, TextPos& p) {
-  const EditWindow& w = CurrentWindow(ed);
-  if (p.offset > 1 && w.PairAt(p.offset - 1)) {
-    ++p.offset;
-    p.column = 1;
-  }
-}
-
-void TypeCharacter(Editor& ed, KeyCode& key) {
+Outcome TypeCharacter(Editor& ed, KeyCode key) {
   EditWindow& w = CurrentWindow(ed);
   Byte c = static_cast<Byte>(key);
   // A UTF-8 text takes a character beyond ASCII as UTF-8, and overwrites
@@ -145,12 +137,12 @@ void TypeCharacter(Editor& ed, KeyCode& key) {
                           NextCharacter(w, at) - at > 1;
   if (w.form == TextForm::UnixUtf8 && (c >= 0x80 || overLonger)) {
     TypeUtf8(ed, c >= 0x80 ? Cp437ToUnicode(c) : c);
-    return;
+    return Outcome::kDone;
   }
   if (c >= 0x80 && w.form == TextForm::UnixBytes) {
     Beep(ed);
     ShowMessage(ed, LeftOutMessage(w.form, 1));
-    return;
+    return Outcome::kDone;
   }
   if (c == kEndMark) ShowMessage(ed, "Warning: Inserting end-of-file character");
   // Overwrite, where there is a character of the line to overwrite.
@@ -158,16 +150,17 @@ void TypeCharacter(Editor& ed, KeyCode& key) {
       w.cursor.offset < w.textEnd) {
     OverwriteBytes(w, w.cursor.offset, AsChars(&c, 1));
     StepOverTyped(ed, w.cursor, c);
-    return;
+    return Outcome::kDone;
   }
   // Insert, and wrap once the character has passed the wrap length.
-  if (!InsertOrReport(ed, w, w.cursor.offset, AsChars(&c, 1))) return;
+  if (!InsertOrReport(ed, w, w.cursor.offset, AsChars(&c, 1))) return Outcome::kDone;
   StepOverTyped(ed, w.cursor, c);
   if (ed.config.settings.wrapLength != 0 && CellColumn(w, w.cursor) > ed.config.settings.wrapLength)
     WrapWord(ed);
+  return Outcome::kDone;
 }
 
-void TypeTypedCharacter(Editor& ed, KeyCode&) {
+Outcome TypeTypedCharacter(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   const char32_t code = ed.console.typedCharacter;
   // A DOS text takes the picture of a control byte as that byte, but for
@@ -177,29 +170,31 @@ void TypeTypedCharacter(Editor& ed, KeyCode&) {
     if (byte && *byte != kCR && *byte != kLF && *byte != kEndMark) {
       KeyCode k = *byte;
       TypeCharacter(ed, k);
-      return;
+      return Outcome::kDone;
     }
   }
   if (w.form == TextForm::Dos || w.form == TextForm::UnixBytes) {
     Beep(ed);
     ShowMessage(ed, LeftOutMessage(w.form, 1));
-    return;
+    return Outcome::kDone;
   }
-  if (!MakeRoomForCharacter(ed, w)) return;
+  if (!MakeRoomForCharacter(ed, w)) return Outcome::kDone;
   TypeUtf8(ed, code);
+  return Outcome::kDone;
 }
 
-void EnterKey(Editor& ed, KeyCode&) {
+Outcome EnterKey(Editor& ed, KeyCode) {
   LineBreak(ed, CurrentWindow(ed).cursor);
+  return Outcome::kDone;
 }
 
-void TabKey(Editor& ed, KeyCode&) {
+Outcome TabKey(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   // qz.conf's "tab = tab": in a Unix text, Tab types the TAB byte.
   if (ed.user.tabTypesTab && w.form != TextForm::Dos) {
     KeyCode tab = '\t';
     TypeCharacter(ed, tab);
-    return;
+    return Outcome::kDone;
   }
   const uint16_t spacing = ed.config.settings.tabSpacing;
   // The stops count screen columns, which in a UTF-8 text are not bytes.
@@ -217,9 +212,10 @@ void TabKey(Editor& ed, KeyCode&) {
   }
   // Whatever is left, in either mode, becomes blanks.
   if (n > 0) InsertBlanks(ed, w.cursor, n);
+  return Outcome::kDone;
 }
 
-void BackTabKey(Editor& ed, KeyCode&) {
+Outcome BackTabKey(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   const uint16_t spacing = ed.config.settings.tabSpacing;
   uint16_t n = 0;
@@ -236,42 +232,47 @@ void BackTabKey(Editor& ed, KeyCode&) {
   if (!HoldsCharacters(w)) {
     w.cursor.offset -= n;
     w.cursor.column -= n;
-    return;
+    return Outcome::kDone;
   }
   const uint16_t goal =
       static_cast<uint16_t>(CellColumn(w, w.cursor) - std::min(n, CellColumn(w, w.cursor)));
   while (w.cursor.column > 1 && CellColumn(w, w.cursor) > std::max<uint16_t>(goal, 1))
     MoveLeft(w, w.cursor,
              static_cast<uint16_t>(w.cursor.offset - PreviousCharacter(w, w.cursor.offset)));
+  return Outcome::kDone;
 }
 
-void InsKey(Editor& ed, KeyCode&) {
+Outcome InsKey(Editor& ed, KeyCode) {
   ed.config.settings.insertMode = !ed.config.settings.insertMode;
+  return Outcome::kDone;
 }
 
-void DelKey(Editor& ed, KeyCode&) {
+Outcome DelKey(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
-  if (w.cursor.offset >= w.textEnd) return;
+  if (w.cursor.offset >= w.textEnd) return Outcome::kDone;
   // A whole character: a CR LF pair, or a letter with its marks.
   EraseBytes(w, w.cursor.offset,
              static_cast<Offset>(NextCharacter(w, w.cursor.offset) - w.cursor.offset));
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
+  return Outcome::kDone;
 }
 
-void BackspaceKey(Editor& ed, KeyCode&) {
+Outcome BackspaceKey(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   // Nothing goes in front of the text, nor its leading byte-order mark.
-  if (w.cursor.offset <= 1 || (LeadingByteOrderMark(w) && w.cursor.offset <= 4)) return;
+  if (w.cursor.offset <= 1 || (LeadingByteOrderMark(w) && w.cursor.offset <= 4))
+    return Outcome::kDone;
   const uint16_t n = static_cast<uint16_t>(w.cursor.offset - PreviousCharacter(w, w.cursor.offset));
   MoveLeft(w, w.cursor, n);
   EraseBytes(w, w.cursor.offset, n);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
   // Joining the first line shown to the one above leaves the view's top
   // inside a line; the joined line becomes the first one shown.
   if (w.cursor.line < w.top.line) {
     w.top = w.cursor;
     LineStart(w, w.top);
   }
+  return Outcome::kDone;
 }
 
 }  // namespace qz

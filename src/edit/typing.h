@@ -17,19 +17,16 @@ void InsertBlanks(Editor& ed, TextPos& p, uint16_t n);
 // auto-indent on, indents it like p's line. False when the text had no room
 // for the CR LF (nothing changed then).
 bool LineBreak(Editor& ed, TextPos& p);
-// The cursor never rests on the LF of a CR LF pair: when an edit has joined
-// a lone CR and an LF into a pair under p, p steps behind the pair.
-void StepOffPairLf(Editor& ed, TextPos& p);
 
 // The commands of the key table.
-void TypeCharacter(Editor& ed, KeyCode& key);
+Outcome TypeCharacter(Editor& ed, KeyCode key);
 // A typed character that code page 437 lacks (key::kCharacter).
-void TypeTypedCharacter(Editor& ed, KeyCode& key);
-void EnterKey(Editor& ed, KeyCode& key);
-void TabKey(Editor& ed, KeyCode& key);
-void BackTabKey(Editor& ed, KeyCode& key);
-void InsKey(Editor& ed, KeyCode& key);
-void DelKey(Editor& ed, KeyCode& key);
-void BackspaceKey(Editor& ed, KeyCode& key);
+Outcome TypeTypedCharacter(Editor& ed, KeyCode key);
+Outcome EnterKey(Editor& ed, KeyCode key);
+Outcome TabKey(Editor& ed, KeyCode key);
+Outcome BackTabKey(Editor& ed, KeyCode key);
+Outcome InsKey(Editor& ed, KeyCode key);
+Outcome DelKey(Editor& ed, KeyCode key);
+Outcome BackspaceKey(Editor& ed, KeyCode key);
 
 }  // namespace qz

@@ -9,20 +9,22 @@
 
 namespace qz {
 
-void UndoCommand(Editor& ed, KeyCode&) {
+Outcome UndoCommand(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   w.history.End(SpotOf(w), false);
-  if (UndoChange(w)) return;
+  if (UndoChange(w)) return Outcome::kDone;
   Beep(ed);
   ShowMessage(ed, "Nothing to undo");
+  return Outcome::kDone;
 }
 
-void RedoCommand(Editor& ed, KeyCode&) {
+Outcome RedoCommand(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   w.history.End(SpotOf(w), false);
-  if (RedoChange(w)) return;
+  if (RedoChange(w)) return Outcome::kDone;
   Beep(ed);
   ShowMessage(ed, "Nothing to redo");
+  return Outcome::kDone;
 }
 
 }  // namespace qz

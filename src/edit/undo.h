@@ -8,8 +8,8 @@ namespace qz {
 struct Editor;
 
 // Takes back the current window's last change.
-void UndoCommand(Editor& ed, KeyCode& key);
+Outcome UndoCommand(Editor& ed, KeyCode key);
 // Puts back what the last undo took.
-void RedoCommand(Editor& ed, KeyCode& key);
+Outcome RedoCommand(Editor& ed, KeyCode key);
 
 }  // namespace qz

@@ -85,12 +85,12 @@ void WrapWord(Editor& ed) {
   LineStart(w, w.top);
 }
 
-void FormatParagraph(Editor& ed, KeyCode&) {
+Outcome FormatParagraph(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   const uint16_t wrap = ed.config.settings.wrapLength;
   if (wrap == 0) {
     ReportError(ed, Error::NotInWrapMode);
-    return;
+    return Outcome::kFailed;
   }
   TextPos& c = w.cursor;
   // On a delimiter formatting starts at the next word.
@@ -137,14 +137,15 @@ void FormatParagraph(Editor& ed, KeyCode&) {
   }
   // On to the next paragraph, so that Alt+F can be repeated.
   WordRight(w, c);
+  return Outcome::kDone;
 }
 
-void AlignLine(Editor& ed, KeyCode& key) {
+Outcome AlignLine(Editor& ed, KeyCode key) {
   EditWindow& w = CurrentWindow(ed);
   const uint16_t wrap = ed.config.settings.wrapLength;
   if (wrap == 0) {
     ReportError(ed, Error::NotInWrapMode);
-    return;
+    return Outcome::kFailed;
   }
   // Trailing blanks go.
   LineEnd(w, w.cursor);
@@ -155,13 +156,14 @@ void AlignLine(Editor& ed, KeyCode& key) {
   uint16_t k = 0;
   while (w.at(w.cursor.offset + k) == ' ') ++k;
   EraseBytes(w, w.cursor.offset, k);
-  StepOffPairLf(ed, w.cursor);
+  StepOffPairLf(w, w.cursor);
   length -= k;
   // Alt+J puts all the room left of the wrap length in front of the line,
   // Alt+C half of it.
   uint16_t room = length < wrap ? wrap - length : 0;
   if (key == key::kAltC) room /= 2;
   if (room > 0) InsertBlanks(ed, w.cursor, room);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

@@ -13,8 +13,8 @@ struct Editor;
 void WrapWord(Editor& ed);
 
 // The commands of the key table.
-void FormatParagraph(Editor& ed, KeyCode& key);
+Outcome FormatParagraph(Editor& ed, KeyCode key);
 // Alt+J justifies the cursor's line to the right, Alt+C centres it.
-void AlignLine(Editor& ed, KeyCode& key);
+Outcome AlignLine(Editor& ed, KeyCode key);
 
 }  // namespace qz

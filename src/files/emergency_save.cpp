@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/editor.h"
-#include "files/text_form.h"
+#include "text/text_form.h"
 
 namespace qz {
 

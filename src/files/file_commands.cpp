@@ -5,7 +5,6 @@
 #include "console/errors.h"
 #include "console/prompts.h"
 #include "core/editor.h"
-#include "edit/typing.h"
 #include "files/load.h"
 #include "files/paths.h"
 #include "files/picker.h"
@@ -21,10 +20,13 @@ constexpr const char* kChangedOnDisk = "File had changed on disk. Loaded again";
 constexpr const char* kChangedOnDiskReadOnly =
     "File had changed on disk. Loaded again. File is read-only";
 
-// A pattern in the field goes through the picker.
-void PickIfPattern(Editor& ed) {
-  if (!ed.console.escPressed && HasWildcard(ed.files.fileNameBuffer))
-    ed.files.fileNameBuffer = FilePicker(ed, ed.files.fileNameBuffer);
+// A pattern in the field goes through the picker; false after Esc there.
+bool PickIfPattern(Editor& ed) {
+  if (!HasWildcard(ed.files.fileNameBuffer)) return true;
+  auto chosen = FilePicker(ed, ed.files.fileNameBuffer);
+  if (!chosen) return false;
+  ed.files.fileNameBuffer = *chosen;
+  return true;
 }
 
 // Offers a changed current window for saving; false when the command must
@@ -32,55 +34,55 @@ void PickIfPattern(Editor& ed) {
 bool OfferSave(Editor& ed) {
   EditWindow& w = CurrentWindow(ed);
   if (!w.changed) return true;
-  if (AskYesNo(ed, kChangedQuestion)) {
+  const Reply reply = AskReply(ed, kChangedQuestion);
+  if (reply == Reply::kYes) {
     SaveWindow(ed, ed.win.currentWindow);
     if (w.changed) return false;
   }
-  return !ed.console.escPressed;
+  return reply != Reply::kEsc;
 }
 
 }  // namespace
 
-void SaveCommand(Editor& ed, KeyCode&) {
-  SaveWindow(ed, ed.win.currentWindow);
+Outcome SaveCommand(Editor& ed, KeyCode) {
+  return SaveWindow(ed, ed.win.currentWindow);
 }
 
-void SaveAsCommand(Editor& ed, KeyCode&) {
+Outcome SaveAsCommand(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   std::string name = w.fileName;
-  EditFileName(ed, name, "New file name: ");
-  if (ed.console.escPressed) return;
+  if (!EditFileName(ed, name, "New file name: ")) return Outcome::kCancelled;
   // An emptied field means no name: the save then asks for one. A path
   // too long to hold is refused rather than cut.
   std::string full = name.empty() ? std::string() : ExpandPath(ed, name);
   if (!name.empty() && full.empty()) {
     ReportError(ed, Error::IllegalFileName);
-    return;
+    return Outcome::kFailed;
   }
   w.fileName = full;
-  SaveWindow(ed, ed.win.currentWindow);
+  return SaveWindow(ed, ed.win.currentWindow);
 }
 
-void LoadCommand(Editor& ed, KeyCode&) {
+Outcome LoadCommand(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   // The field starts with the window's name, or a pattern that lists all.
   ed.files.fileNameBuffer = w.fileName.empty() ? "*.*" : w.fileName;
-  EditFileName(ed, ed.files.fileNameBuffer, "Load file: ");
-  PickIfPattern(ed);
-  if (ed.console.escPressed || !OfferSave(ed)) return;
+  if (!EditFileName(ed, ed.files.fileNameBuffer, "Load file: ") || !PickIfPattern(ed) ||
+      !OfferSave(ed))
+    return Outcome::kCancelled;
   // Loading the window's own file again shows whether it changed on disk.
   bool again = !w.diskName.empty() && ExpandPath(ed, ed.files.fileNameBuffer) == w.diskName;
   FileInfo before = w.diskInfo;
   ReadResult r = LoadFile(ed, ed.files.fileNameBuffer);
   if (again && r.read && !SameVersion(before, r.info))
     ShowMessage(ed, r.info.writable ? kChangedOnDisk : kChangedOnDiskReadOnly);
+  return Outcome::kDone;
 }
 
-void InsertFileCommand(Editor& ed, KeyCode&) {
+Outcome InsertFileCommand(Editor& ed, KeyCode) {
   ed.files.fileNameBuffer = "*.*";
-  EditFileName(ed, ed.files.fileNameBuffer, "Insert file: ");
-  PickIfPattern(ed);
-  if (ed.console.escPressed) return;
+  if (!EditFileName(ed, ed.files.fileNameBuffer, "Insert file: ") || !PickIfPattern(ed))
+    return Outcome::kCancelled;
   // The name as typed, not expanded, but for the home directory that "~/"
   // stands for in every file name.
   EditWindow& w = CurrentWindow(ed);
@@ -89,13 +91,15 @@ void InsertFileCommand(Editor& ed, KeyCode&) {
   // one line end; the cursor goes behind it, as after a typed LF.
   if (w.PairBefore(w.cursor.offset + 1)) {
     ComputeColumn(w, w.cursor);
-    StepOffPairLf(ed, w.cursor);
+    StepOffPairLf(w, w.cursor);
   }
+  return Outcome::kDone;
 }
 
-void NewTextCommand(Editor& ed, KeyCode&) {
-  ed.console.escPressed = false;
-  if (OfferSave(ed)) InitWindow(ed, ed.win.currentWindow);
+Outcome NewTextCommand(Editor& ed, KeyCode) {
+  if (!OfferSave(ed)) return Outcome::kCancelled;
+  InitWindow(ed, ed.win.currentWindow);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

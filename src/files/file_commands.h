@@ -8,10 +8,10 @@ namespace qz {
 
 struct Editor;
 
-void SaveCommand(Editor& ed, KeyCode& key);
-void SaveAsCommand(Editor& ed, KeyCode& key);
-void LoadCommand(Editor& ed, KeyCode& key);
-void InsertFileCommand(Editor& ed, KeyCode& key);
-void NewTextCommand(Editor& ed, KeyCode& key);
+Outcome SaveCommand(Editor& ed, KeyCode key);
+Outcome SaveAsCommand(Editor& ed, KeyCode key);
+Outcome LoadCommand(Editor& ed, KeyCode key);
+Outcome InsertFileCommand(Editor& ed, KeyCode key);
+Outcome NewTextCommand(Editor& ed, KeyCode key);
 
 }  // namespace qz

@@ -9,8 +9,7 @@
 namespace qz {
 
 struct FileState {
-  std::string fileNameBuffer;             // the last name given to load or insert
-  TextForm lastReadForm = TextForm::Dos;  // of the file read last
+  std::string fileNameBuffer;  // the last name given to load or insert
 };
 
 }  // namespace qz

@@ -12,7 +12,7 @@
 #include "files/end_mark.h"
 #include "files/leftovers.h"
 #include "files/paths.h"
-#include "files/text_form.h"
+#include "text/text_form.h"
 
 namespace qz {
 
@@ -72,7 +72,7 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
   bytes.resize(got);
   // A Unix text takes the window's line ends and characters.
   bool cut = false;
-  ed.files.lastReadForm = ConvertRead(bytes, w.form, size > count, room, cut);
+  result.form = ConvertRead(bytes, w.form, size > count, room, cut);
   // Nothing from the first ^Z on.
   result.endMarkAt = EndMarkHidingText(reinterpret_cast<const Byte*>(bytes.data()), bytes.size());
   bytes.resize(std::min(bytes.find(static_cast<char>(kEndMark)), bytes.size()));
@@ -87,7 +87,7 @@ ReadResult ReadFileInto(Editor& ed, const std::string& name, TextPos at) {
     ReportError(ed, Error::FileTooLarge);
   }
   if (result.endMarkAt != 0) ShowMessage(ed, EndMarkMessage(result.endMarkAt));
-  if (ed.files.lastReadForm != TextForm::Dos) ShowMessage(ed, FormMessage(ed.files.lastReadForm));
+  if (result.form != TextForm::Dos) ShowMessage(ed, FormMessage(result.form));
   p.closeFile(f);
   p.takeIoResult();
   return result;
@@ -104,9 +104,8 @@ ReadResult LoadFile(Editor& ed, const std::string& name) {
     return ReadResult{};
   }
   // A file not read, or without a line end, keeps the form of a new text.
-  ed.files.lastReadForm = w.form;
   ReadResult result = ReadFileInto(ed, w.fileName, w.cursor);
-  w.form = ed.files.lastReadForm;
+  if (result.read) w.form = result.form;
   // A file loaded whole is the text itself, neither a block nor a change,
   // and its history starts here.
   w.blockMark = 0;

@@ -11,10 +11,11 @@ struct Editor;
 
 // What a read found.
 struct ReadResult {
-  bool read = false;     // the file was opened and its bytes taken
-  bool partial = false;  // it held more than the text had room for
-  size_t endMarkAt = 0;  // a ^Z with text behind it: its byte number (EndMarkHidingText)
-  FileInfo info;         // the file as it was read, or what the name is instead
+  bool read = false;              // the file was opened and its bytes taken
+  bool partial = false;           // it held more than the text had room for
+  size_t endMarkAt = 0;           // a ^Z with text behind it: its byte number (EndMarkHidingText)
+  FileInfo info;                  // the file as it was read, or what the name is instead
+  TextForm form = TextForm::Dos;  // the form its bytes ask for, when read
 };
 
 // Resets the current window and, for a non-empty name, names it with the

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "platform/platform.h"
+
 namespace qz {
 
 struct Editor;
-
-constexpr size_t kMaxPathLength = 255;
 
 // The full path of a name: the current directory in front of a relative
 // name, "~/" for the home directory, "." and ".." resolved, repeated "/"

@@ -114,10 +114,7 @@ std::optional<std::string> Choose(Editor& ed, const std::string& namePart) {
     ShowMessage(
         ed, "Select file from list with \x18,\x19,PgUp PgDn or press first letter. Enter to load");
     size_t selected = 1;
-    if (!Walk(ed, list, selected)) {
-      ed.console.escPressed = true;
-      return std::nullopt;
-    }
+    if (!Walk(ed, list, selected)) return std::nullopt;
     const PickerEntry& chosen = list[selected - 1];
     if (!chosen.directory) {
       std::string path = p.currentDirectory();
@@ -137,7 +134,6 @@ std::optional<std::string> ShowPicker(Editor& ed, const std::string& namePart) {
   PopUp box(ed, PopUpCursor::kHidden, ScreenRect{kBoxLeft, kBoxTop, kBoxRight, kBoxBottom});
   if (!box.shown()) {
     Beep(ed);
-    ed.console.escPressed = true;
     return std::nullopt;
   }
   ed.console.textAttr = SchemeAttr(ed, kNormalText);
@@ -181,14 +177,14 @@ std::optional<size_t> MoveSelection(KeyCode key, size_t selected,
   return selected;
 }
 
-std::string FilePicker(Editor& ed, const std::string& pattern) {
+std::optional<std::string> FilePicker(Editor& ed, const std::string& pattern) {
   Platform& p = ed.platform;
   const std::string startDirectory = p.currentDirectory();
   // The pattern's directory is current for the time of the picker only.
   const std::optional<std::string> chosen = ShowPicker(ed, EnterDirectoryOf(ed, pattern));
   p.changeDirectory(startDirectory);
   p.takeIoResult();
-  return chosen.value_or(pattern);
+  return chosen;
 }
 
 }  // namespace qz

@@ -25,8 +25,8 @@ struct PickerEntry {
 std::optional<size_t> MoveSelection(KeyCode key, size_t selected,
                                     const std::vector<PickerEntry>& list);
 
-// The full path of the chosen file; after Esc the pattern itself, with
-// escPressed set. The current directory is the same afterwards.
-std::string FilePicker(Editor& ed, const std::string& pattern);
+// The full path of the chosen file; nothing after Esc. The current
+// directory is the same afterwards.
+std::optional<std::string> FilePicker(Editor& ed, const std::string& pattern);
 
 }  // namespace qz

@@ -9,7 +9,7 @@
 #include "core/editor.h"
 #include "files/backup.h"
 #include "files/paths.h"
-#include "files/text_form.h"
+#include "text/text_form.h"
 
 namespace qz {
 
@@ -50,6 +50,18 @@ bool MayOverwrite(Editor& ed, const EditWindow& w) {
   return !ChangedOnDisk(ed, w) || AskYesNo(ed, kChangedOnDiskQuestion);
 }
 
+// Writes window n's text to `path` in the window's form.
+void SaveText(Editor& ed, const EditWindow& w, const std::string& path, const std::string& backup) {
+  // A DOS text goes as it is held, end mark included.
+  if (w.form == TextForm::Dos) {
+    ed.platform.saveFile(path, w.text, w.textEnd, backup);
+    return;
+  }
+  std::vector<Byte> disk(kDiskGrowth * static_cast<size_t>(w.textEnd));
+  size_t length = WindowToDisk(w, disk.data());
+  ed.platform.saveFile(path, disk.data(), length, backup);
+}
+
 }  // namespace
 
 bool SaveWouldAsk(Editor& ed, int n) {
@@ -57,39 +69,32 @@ bool SaveWouldAsk(Editor& ed, int n) {
   return OverOwnFile(ed, w) && (w.partlyRead || ChangedOnDisk(ed, w));
 }
 
-void SaveWindow(Editor& ed, int n) {
+Outcome SaveWindow(Editor& ed, int n) {
   EditWindow& w = Window(ed, n);
   Platform& p = ed.platform;
   // The name prompt and the message take row 25 and give it back. Without
   // the memory to save the row the file is still saved; only the row stays
   // as they leave it.
   PopUp row25(ed, PopUpCursor::kUntouched, ScreenRect{1, kScreenRows, kScreenColumns, kScreenRows});
-  ed.console.escPressed = false;
   // The field edits a copy, so the window never carries a half-typed name
   // while the prompt waits.
   if (w.fileName.empty()) {
     std::string name;
     EditFileName(ed, name, "Saving file. Filename: ");
-    if (name.empty()) {
-      ed.console.escPressed = true;
-    } else if (HasWildcard(name)) {
+    if (name.empty()) return Outcome::kCancelled;
+    if (HasWildcard(name)) {
       w.fileName = name;
       ReportError(ed, Error::IllegalFileName);
-      ed.console.escPressed = true;
-    } else {
-      w.fileName = ExpandPath(ed, name);
-      if (w.fileName.empty()) {
-        ReportError(ed, Error::IllegalFileName);
-        ed.console.escPressed = true;
-      }
+      return Outcome::kFailed;
+    }
+    w.fileName = ExpandPath(ed, name);
+    if (w.fileName.empty()) {
+      ReportError(ed, Error::IllegalFileName);
+      return Outcome::kFailed;
     }
   }
-  if (ed.console.escPressed) return;
   // No, like Esc, abandons the save: the file stays as it is on disk.
-  if (!MayOverwrite(ed, w)) {
-    ed.console.escPressed = true;
-    return;
-  }
+  if (!MayOverwrite(ed, w)) return Outcome::kCancelled;
   ShowMessage(ed, "Saving file " + ShownName(ed, w.fileName));
   // The platform makes the backup and writes the file in one call, which
   // never leaves the file half-written: on any failure it is as it was. It
@@ -115,6 +120,7 @@ void SaveWindow(Editor& ed, int n) {
   // Also after a failure, so auto-save retries only an interval later.
   w.savedAt = p.timeOfDay();
   ed.console.statusLineOn = true;
+  return ed.console.lastIoResult == 0 ? Outcome::kDone : Outcome::kFailed;
 }
 
 }  // namespace qz

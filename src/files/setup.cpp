@@ -113,7 +113,7 @@ bool SaveSetup(Editor& ed) {
   return ed.console.lastIoResult == 0;
 }
 
-void SetupMenu(Editor& ed, KeyCode&) {
+Outcome SetupMenu(Editor& ed, KeyCode) {
   SetCursorType(ed, 0);
   switch (AskOption(ed, "Display  Environment  File  Printer  Save-setup")) {
     case 'D':
@@ -136,6 +136,7 @@ void SetupMenu(Editor& ed, KeyCode&) {
   }
   // A new cursor type takes effect here, and the hidden cursor comes back.
   SetCursorType(ed, ed.config.settings.cursorType);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

@@ -10,7 +10,7 @@ struct Editor;
 
 // Changes at most one setting, or saves the setup; Esc anywhere changes
 // nothing. The cursor shape is set from cursorType when it ends.
-void SetupMenu(Editor& ed, KeyCode& key);
+Outcome SetupMenu(Editor& ed, KeyCode key);
 // Writes the whole configuration record to QZ.CFG in the current
 // directory; false, with the failure reported, when it could not.
 bool SaveSetup(Editor& ed);

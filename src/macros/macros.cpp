@@ -74,20 +74,20 @@ KeyCode NextMacroKey(Editor& ed) {
   return k;
 }
 
-void DefineMacro(Editor& ed, KeyCode&) {
+Outcome DefineMacro(Editor& ed, KeyCode) {
   // Alt+D itself is never recorded, so the macro ends as it stands.
   if (ed.macro.definingMacro != 0) {
     ed.macro.definingMacro = 0;
-    return;
+    return Outcome::kDone;
   }
   uint16_t n = 1;
-  AskNumber(ed, n, "Define keyboard Macro nr. (1-10): ", 1, 10);
-  if (ed.console.escPressed) return;
+  if (!AskNumber(ed, n, "Define keyboard Macro nr. (1-10): ", 1, 10)) return Outcome::kCancelled;
   ed.config.macros.lengths[n - 1] = 0;
   ed.macro.definingMacro = static_cast<uint8_t>(n);
+  return Outcome::kDone;
 }
 
-void PlayMacro(Editor& ed, KeyCode& key) {
+Outcome PlayMacro(Editor& ed, KeyCode key) {
   const int n = key - key::kAlt1 + 1;
   // A macro may not call itself: take the key off again, unless it came
   // from a playing macro and so was never recorded.
@@ -95,18 +95,19 @@ void PlayMacro(Editor& ed, KeyCode& key) {
     uint16_t& length = ed.config.macros.lengths[static_cast<size_t>(n - 1)];
     if (!ed.macro.keyFromMacro && length > 0) --length;
     ReportError(ed, Error::CyclicMacro);
-    return;
+    return Outcome::kFailed;
   }
-  if (MacroLength(ed, n) == 0) return;
+  if (MacroLength(ed, n) == 0) return Outcome::kDone;
   // One call too deep ends all playback, not only the innermost macro.
   if (ed.macro.macroDepth == kMaxMacroDepth) {
     ed.macro.macroDepth = 0;
     ReportError(ed, Error::MacrosTooDeep);
-    return;
+    return Outcome::kFailed;
   }
-  if (LoopStopped(ed, n)) return;
+  if (LoopStopped(ed, n)) return Outcome::kDone;
   ++ed.macro.macroDepth;
   ed.macro.macroStack[ed.macro.macroDepth - 1] = {static_cast<uint8_t>(n), 1};
+  return Outcome::kDone;
 }
 
 }  // namespace qz

@@ -17,9 +17,9 @@ KeyCode NextMacroKey(Editor& ed);
 
 // Alt+D: asks for a macro number and starts recording it, or ends the
 // recording under way.
-void DefineMacro(Editor& ed, KeyCode& key);
+Outcome DefineMacro(Editor& ed, KeyCode key);
 // Alt+1 to Alt+0: plays macro 1 to 10. Esc typed while macros call each
 // other round in a loop stops the loop.
-void PlayMacro(Editor& ed, KeyCode& key);
+Outcome PlayMacro(Editor& ed, KeyCode key);
 
 }  // namespace qz

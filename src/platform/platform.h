@@ -16,6 +16,8 @@ constexpr int kScreenRows = 25;
 constexpr int kTextRows = kScreenRows - 1;
 constexpr size_t kVideoBytes = kScreenColumns * kScreenRows * 2;  // 4,000
 constexpr size_t kScreenCells = kScreenColumns * kScreenRows;
+// The longest file name, a full path, that the editor keeps.
+constexpr size_t kMaxPathLength = 255;
 
 // A character a cell shows in place of its byte's code page 437 glyph: the
 // UTF-8 bytes of a base and its combining marks, NUL-padded. All NULs: the

@@ -9,7 +9,7 @@
 #include "console/number_text.h"
 #include "console/prompts.h"
 #include "core/editor.h"
-#include "edit/blocks.h"
+#include "text/block.h"
 
 namespace qz {
 
@@ -124,27 +124,30 @@ void PrintRange(Editor& ed, const Byte* text, Offset first, Offset last) {
   ShowMessage(ed, job.aborted ? "Printing aborted" : "Printing completed");
 }
 
-void PrintFile(Editor& ed, KeyCode&) {
+Outcome PrintFile(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   if (AskYesNo(ed, "Print entire file buffer?"))
     PrintRange(ed, w.text, 1, static_cast<Offset>(w.textEnd - 1));
+  return Outcome::kDone;
 }
 
-void PrintBlock(Editor& ed, KeyCode&) {
+Outcome PrintBlock(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   if (w.blockMark == 0) {
     ReportError(ed, Error::NoBlock);
-    return;
+    return Outcome::kFailed;
   }
   BlockRange b = BlockOf(w);
   PrintRange(ed, w.text, b.lo, static_cast<Offset>(b.hi - 1));
+  return Outcome::kDone;
 }
 
-void EjectPage(Editor& ed, KeyCode&) {
+Outcome EjectPage(Editor& ed, KeyCode) {
   ed.platform.printerBeginJob();
   ed.platform.printerWrite(kFF);
   ed.platform.printerEndJob();
   CheckIo(ed);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

@@ -14,10 +14,10 @@ struct Editor;
 void PrintRange(Editor& ed, const Byte* text, Offset first, Offset last);
 
 // Alt+P: the whole text, after asking.
-void PrintFile(Editor& ed, KeyCode& key);
+Outcome PrintFile(Editor& ed, KeyCode key);
 // Shift+F8: the block, without asking.
-void PrintBlock(Editor& ed, KeyCode& key);
+Outcome PrintBlock(Editor& ed, KeyCode key);
 // Alt+E: one form feed.
-void EjectPage(Editor& ed, KeyCode& key);
+Outcome EjectPage(Editor& ed, KeyCode key);
 
 }  // namespace qz

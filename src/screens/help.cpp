@@ -15,17 +15,12 @@ void ShowHelp(Editor& ed) {
     Beep(ed);
     return;
   }
-  // The help is looked at in the middle of a question or a field, whose
-  // caller still reads escPressed afterwards.
-  const bool escPressed = ed.console.escPressed;
   // Esc on any page closes the help at once.
   for (int page = 1; page <= kHelpPages; ++page) {
     ClearArea(ed, 1, 1, kScreenColumns, kScreenRows - 1);
     for (const std::string& line : HelpPage(page)) WriteText(ed, line + "\r\n");
-    PressAnyKey(ed);
-    if (ed.console.escPressed) break;
+    if (!PressAnyKey(ed)) break;
   }
-  ed.console.escPressed = escPressed;
 }
 
 }  // namespace qz

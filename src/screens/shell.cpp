@@ -11,7 +11,7 @@
 
 namespace qz {
 
-void DosShell(Editor& ed, KeyCode&) {
+Outcome DosShell(Editor& ed, KeyCode) {
   Platform& p = ed.platform;
   // The user's own screen comes back first, so that the cleared screen and
   // the notice below appear there.
@@ -31,6 +31,7 @@ void DosShell(Editor& ed, KeyCode&) {
   // The next refresh draws the whole editor screen again.
   ed.console.textAttr = SchemeAttr(ed, kNormalText);
   SetCursorType(ed, ed.config.settings.cursorType);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

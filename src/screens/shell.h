@@ -10,6 +10,6 @@ struct Editor;
 
 // F10. Nothing is saved or asked; texts, windows and settings stay as they
 // are.
-void DosShell(Editor& ed, KeyCode& key);
+Outcome DosShell(Editor& ed, KeyCode key);
 
 }  // namespace qz

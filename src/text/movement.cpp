@@ -23,75 +23,89 @@ void WalkCursor(Editor& ed, Walk walk, int times = 1) {
 
 // Left and Right step over a whole character: a CR LF pair, or in a UTF-8
 // text a letter with its marks.
-void CursorLeft(Editor& ed, KeyCode&) {
+Outcome CursorLeft(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
-  if (w.cursor.offset <= 1) return;
+  if (w.cursor.offset <= 1) return Outcome::kDone;
   MoveLeft(w, w.cursor,
            static_cast<uint16_t>(w.cursor.offset - PreviousCharacter(w, w.cursor.offset)));
+  return Outcome::kDone;
 }
 
-void CursorRight(Editor& ed, KeyCode&) {
+Outcome CursorRight(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
-  if (w.cursor.offset >= w.textEnd) return;
+  if (w.cursor.offset >= w.textEnd) return Outcome::kDone;
   MoveRight(w, w.cursor,
             static_cast<uint16_t>(NextCharacter(w, w.cursor.offset) - w.cursor.offset));
+  return Outcome::kDone;
 }
 
-void CursorUp(Editor& ed, KeyCode&) {
+Outcome CursorUp(Editor& ed, KeyCode) {
   WalkCursor(ed, PrevLineStart);
+  return Outcome::kDone;
 }
 
-void CursorDown(Editor& ed, KeyCode&) {
+Outcome CursorDown(Editor& ed, KeyCode) {
   WalkCursor(ed, NextLineStart);
+  return Outcome::kDone;
 }
 
-void PageUp(Editor& ed, KeyCode&) {
+Outcome PageUp(Editor& ed, KeyCode) {
   WalkCursor(ed, PrevLineStart, kPageLines);
+  return Outcome::kDone;
 }
 
-void PageDown(Editor& ed, KeyCode&) {
+Outcome PageDown(Editor& ed, KeyCode) {
   WalkCursor(ed, NextLineStart, kPageLines);
+  return Outcome::kDone;
 }
 
-void CursorHome(Editor& ed, KeyCode&) {
+Outcome CursorHome(Editor& ed, KeyCode) {
   WalkCursor(ed, LineStart);
+  return Outcome::kDone;
 }
 
-void CursorEnd(Editor& ed, KeyCode&) {
+Outcome CursorEnd(Editor& ed, KeyCode) {
   WalkCursor(ed, LineEnd);
+  return Outcome::kDone;
 }
 
-void CursorWordLeft(Editor& ed, KeyCode&) {
+Outcome CursorWordLeft(Editor& ed, KeyCode) {
   WalkCursor(ed, WordLeft);
+  return Outcome::kDone;
 }
 
-void CursorWordRight(Editor& ed, KeyCode&) {
+Outcome CursorWordRight(Editor& ed, KeyCode) {
   WalkCursor(ed, WordRight);
+  return Outcome::kDone;
 }
 
-void ScreenTop(Editor& ed, KeyCode&) {
+Outcome ScreenTop(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   while (w.cursor.line > w.top.line) PrevLineStart(w, w.cursor);
   LineStart(w, w.cursor);
+  return Outcome::kDone;
 }
 
-void ScreenBottom(Editor& ed, KeyCode&) {
+Outcome ScreenBottom(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   while (w.cursor.line < w.top.line + (kTextRows - 1) && w.cursor.offset < w.textEnd)
     NextLineStart(w, w.cursor);
   LineStart(w, w.cursor);
+  return Outcome::kDone;
 }
 
-void TextStart(Editor& ed, KeyCode&) {
+Outcome TextStart(Editor& ed, KeyCode) {
   CurrentWindow(ed).cursor = {1, 1, 1};
+  return Outcome::kDone;
 }
 
-void TextEnd(Editor& ed, KeyCode&) {
+Outcome TextEnd(Editor& ed, KeyCode) {
   EditWindow& w = CurrentWindow(ed);
   for (Offset i = w.cursor.offset; i < w.textEnd; ++i)
     if (w.at(i) == kCR) ++w.cursor.line;
   w.cursor.offset = w.textEnd;
   ComputeColumn(w, w.cursor);
+  return Outcome::kDone;
 }
 
 }  // namespace qz

@@ -4,8 +4,6 @@
 
 #include <string.h>
 
-#include "core/editor.h"
-
 namespace qz {
 
 bool IsWordDelimiter(Byte c) {
@@ -153,6 +151,13 @@ void PrevLineStart(const EditWindow& w, TextPos& p) {
   p.offset = static_cast<Offset>(offset);
   --p.line;
   p.column = 1;
+}
+
+void StepOffPairLf(const EditWindow& w, TextPos& p) {
+  if (p.offset > 1 && w.PairAt(p.offset - 1)) {
+    ++p.offset;
+    p.column = 1;
+  }
 }
 
 }  // namespace qz

@@ -28,5 +28,8 @@ void WordRight(const EditWindow& w, TextPos& p);
 void WordLeft(const EditWindow& w, TextPos& p);
 void NextLineStart(const EditWindow& w, TextPos& p);
 void PrevLineStart(const EditWindow& w, TextPos& p);
+// Off the LF of a CR LF pair, where no command leaves the cursor: behind the
+// pair, at the next line's start.
+void StepOffPairLf(const EditWindow& w, TextPos& p);
 
 }  // namespace qz

@@ -6,19 +6,22 @@
 
 namespace qz {
 
-void NextWindow(Editor& ed, KeyCode&) {
+Outcome NextWindow(Editor& ed, KeyCode) {
   ed.win.currentWindow = ed.win.currentWindow == ed.win.windowCount
                              ? 1
                              : static_cast<uint8_t>(ed.win.currentWindow + 1);
+  return Outcome::kDone;
 }
 
-void PreviousWindow(Editor& ed, KeyCode&) {
+Outcome PreviousWindow(Editor& ed, KeyCode) {
   ed.win.currentWindow = ed.win.currentWindow == 1 ? ed.win.windowCount
                                                    : static_cast<uint8_t>(ed.win.currentWindow - 1);
+  return Outcome::kDone;
 }
 
-void WindowA(Editor& ed, KeyCode&) {
+Outcome WindowA(Editor& ed, KeyCode) {
   ed.win.currentWindow = 1;
+  return Outcome::kDone;
 }
 
 }  // namespace qz

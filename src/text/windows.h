@@ -8,10 +8,10 @@ namespace qz {
 struct Editor;
 
 // F9: the next window, after the last the first.
-void NextWindow(Editor& ed, KeyCode& key);
+Outcome NextWindow(Editor& ed, KeyCode key);
 // Shift+F9: the previous window, before the first the last.
-void PreviousWindow(Editor& ed, KeyCode& key);
+Outcome PreviousWindow(Editor& ed, KeyCode key);
 // Alt+A: window A.
-void WindowA(Editor& ed, KeyCode& key);
+Outcome WindowA(Editor& ed, KeyCode key);
 
 }  // namespace qz

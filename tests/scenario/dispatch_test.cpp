@@ -69,16 +69,13 @@ TEST(DispatchTest, ExitWithNothingChangedEndsAtOnce) {
   EXPECT_TRUE(s.platform.tones().empty());
 }
 
-TEST(DispatchTest, CancelledExitClearsTheKeyAndKeepsTheEditorRunning) {
+TEST(DispatchTest, ACancelledExitSaysSoAndKeepsTheEditorRunning) {
   Scenario s;
   s.Start();
   s.SetText("abc{|}");
   s.Win().changed = true;
   s.Keys({"Esc"});
-  KeyCode k = key::kAltX;
-  DispatchKey(s.ed, k);
-  EXPECT_EQ(k, 0);
-  EXPECT_TRUE(s.ed.console.escPressed);
+  EXPECT_EQ(DispatchKey(s.ed, key::kAltX), Outcome::kCancelled);
   EXPECT_TRUE(s.Win().changed);
   EXPECT_EQ(s.Win().goalColumn, 4);
   s.Keys({"Alt+X", "Esc"});

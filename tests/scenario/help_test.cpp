@@ -141,7 +141,6 @@ TEST_P(HelpRestoreTest, PutsTheScreenAndCursorBackExactly) {
   Scenario s;
   PrepareScreen(s, GetParam().cursorType);
   Screen before = Snapshot(s);
-  s.ed.console.escPressed = false;
   s.Keys({"F1"});
   s.Keys(GetParam().keys);
   s.Keys({"x"});
@@ -149,7 +148,6 @@ TEST_P(HelpRestoreTest, PutsTheScreenAndCursorBackExactly) {
   EXPECT_EQ(GetKey(s.ed), 'x');
   EXPECT_EQ(s.platform.pendingKeys(), 0u);
   EXPECT_TRUE(Snapshot(s) == before);
-  EXPECT_FALSE(s.ed.console.escPressed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Help, HelpRestoreTest,

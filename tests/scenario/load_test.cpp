@@ -277,60 +277,55 @@ TEST(NewTextTest, AnUnchangedWindowIsClearedWithoutAsking) {
   EXPECT_EQ(s.RowTrimmed(25).find("A.TXT"), std::string::npos) << s.RowTrimmed(25);
 }
 
-TEST(InsertFileTest, InsertsAtTheCursorAsTheBlock) {
+struct InsertCase {
+  const char* label;
+  std::string text;   // the window's, with its cursor
+  std::string bytes;  // the file's
+  std::string after;  // the text with its cursor and the block's mark
+  TextPos cursor;
+};
+
+class InsertFileTest : public ::testing::TestWithParam<InsertCase> {};
+
+// Shift+F3 inserts the file at the cursor as the block: the window changes,
+// keeps its name and the time of its last save, and nothing beeps.
+TEST_P(InsertFileTest, InsertsAtTheCursorAsTheBlock) {
+  const InsertCase& c = GetParam();
   Scenario s;
   s.Start();
-  s.SetText("abcd{|}efgh");
+  s.SetText(c.text);
   TimeOfDay before = s.Win().savedAt;
   s.platform.advanceSeconds(90);
-  s.WriteFile("TEN.TXT", "0123456789");
-  s.Keys({"Shift+F3", "TEN.TXT", "Enter"});
+  s.WriteFile("IN.TXT", c.bytes);
+  s.Keys({"Shift+F3", "IN.TXT", "Enter"});
   s.Run();
   EditWindow& w = s.Win();
-  EXPECT_EQ(s.TextWithCursor(), "abcd{|}0123456789{^}efgh");
-  EXPECT_EQ(w.blockMark, 15);
-  EXPECT_EQ(w.cursor.offset, 5);
+  EXPECT_EQ(Escaped(s.TextWithCursor()), Escaped(c.after));
+  EXPECT_EQ(w.cursor, c.cursor);
   EXPECT_TRUE(w.changed);
   EXPECT_EQ(w.fileName, "");
   EXPECT_EQ(w.savedAt.minute, before.minute);
-}
-
-// A file that starts with an LF, inserted behind a lone CR, makes the two
-// one line end: the cursor stands behind it, on the next line's start.
-TEST(InsertFileTest, AnLfJoiningALoneCrPutsTheCursorBehindThePair) {
-  Scenario s;
-  s.Start();
-  s.SetText("a\r{|}b");
-  s.WriteFile("LF.TXT", "\nX\r\n");
-  s.Keys({"Shift+F3", "LF.TXT", "Enter"});
-  s.Run();
-  EXPECT_EQ(s.TextWithCursor(), "a\r\n{|}X\r\n{^}b");
-  EXPECT_EQ(s.Win().cursor, (TextPos{4, 2, 1}));
-}
-
-TEST(InsertFileTest, TheBlockEndsBehindTheBytesBeforeCtrlZ) {
-  Scenario s;
-  s.Start();
-  s.SetText("x{|}y");
-  s.WriteFile("Z.TXT",
-              "ab\x1A"
-              "cd");
-  s.Keys({"Shift+F3", "Z.TXT", "Enter"});
-  s.Run();
-  EXPECT_EQ(s.TextWithCursor(), "x{|}ab{^}y");
-}
-
-TEST(InsertFileTest, AnEmptyFileStillMarksTheWindowChanged) {
-  Scenario s;
-  s.Start();
-  s.SetText("text");
-  s.WriteFile("EMPTY", "");
-  s.Keys({"Shift+F3", "EMPTY", "Enter"});
-  s.Run();
-  EXPECT_EQ(s.Text(), "text");
-  EXPECT_TRUE(s.Win().changed);
   EXPECT_TRUE(s.platform.tones().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, InsertFileTest,
+    ::testing::Values(
+        InsertCase{"ten_bytes", "abcd{|}efgh", "0123456789", "abcd{|}0123456789{^}efgh", {5, 1, 5}},
+        // A file that starts with an LF, inserted behind a lone CR, makes the
+        // two one line end: the cursor stands behind it, on the next line's
+        // start.
+        InsertCase{"lf_joining_a_lone_cr", "a\r{|}b", "\nX\r\n", "a\r\n{|}X\r\n{^}b", {4, 2, 1}},
+        // The block ends behind the bytes before Ctrl+Z.
+        InsertCase{"ctrl_z",
+                   "x{|}y",
+                   "ab\x1A"
+                   "cd",
+                   "x{|}ab{^}y",
+                   {2, 1, 2}},
+        // An empty file still marks the window changed.
+        InsertCase{"empty_file", "text", "", "{^}{|}text", {1, 1, 1}}),
+    [](const auto& info) { return info.param.label; });
 
 TEST(InsertFileTest, AnEmptiedFieldInsertsNothingAndShowsNothing) {
   Scenario s;

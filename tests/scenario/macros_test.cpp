@@ -292,15 +292,13 @@ class KeyWaitingCounter : public HeadlessPlatform {
 
 TEST(MacroPlaybackTest, APlayingMacroAsksNothingOfTheKeyboard) {
   KeyWaitingCounter platform;
-  Editor ed{platform};
-  ASSERT_TRUE(StartUp(ed));
-  SetMacro(ed, 2, std::vector<KeyCode>(100, 'a'));
+  Scenario s(platform);
+  s.Start();
+  SetMacro(s.ed, 2, std::vector<KeyCode>(100, 'a'));
   // N answers the save question of Alt+X.
-  platform.pushKey("Alt+2");
-  platform.pushKey("Alt+X");
-  platform.pushText("n");
-  MainLoop(ed);
-  EXPECT_EQ(CurrentWindow(ed).textEnd, 101);
+  s.Keys({"Alt+2", "Alt+X", "n"});
+  MainLoop(s.ed);
+  EXPECT_EQ(s.Win().textEnd, 101);
   // Around the typed keys only, never for one of the 100 played ones.
   EXPECT_LE(platform.asked, 3);
 }

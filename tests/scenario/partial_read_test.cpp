@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/emergency_save.h"
+#include "files/save.h"
 #include "support/scenario.h"
 
 namespace qz::test {
@@ -78,8 +79,10 @@ TEST_P(PartialReadAnswerTest, F2AsksBeforeItReplacesTheFile) {
   } else {
     EXPECT_TRUE(Holds(s.ReadFile("big.txt"), BigFile()));
     EXPECT_TRUE(s.Win().changed);
-    EXPECT_TRUE(s.ed.console.escPressed);
     EXPECT_TRUE(s.RowTrimmed(25).starts_with("A  L 1")) << s.RowTrimmed(25);
+    // The save says it was given up.
+    s.Keys({GetParam().answer});
+    EXPECT_EQ(SaveWindow(s.ed, 1), Outcome::kCancelled);
   }
 }
 

@@ -58,12 +58,28 @@ void ExampleDirectory(Scenario& s) {
   MakeDir(s, ".hidden");
 }
 
+// 29 files and ".." make 30 entries.
+void ThirtyEntries(Scenario& s) {
+  for (int i = 1; i <= 29; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%02d.TXT", i);
+    s.WriteFile(name, "x");
+  }
+}
+
+// A scenario run until it waits, its keys after F3 with the pattern.
+// A run that ends inside the picker cannot go on: start a new one.
+void PickWith(Scenario& s, const std::string& pattern, const std::vector<std::string>& keys) {
+  s.Start();
+  s.Keys({"F3", pattern, "Enter"});
+  s.Keys(keys);
+  s.Run();
+}
+
 TEST(PickerTest, ListsMatchingFilesThenTheDirectories) {
   Scenario s;
   ExampleDirectory(s);
-  s.Start();
-  s.Keys({"F3", "*.TXT", "Enter"});
-  s.Run();
+  PickWith(s, "*.TXT", {});
   EXPECT_EQ(ListRows(s), (std::vector<std::string>{"A.TXT", "B.TXT", "»..", "»OLD.DIR", "»SUB"}));
   EXPECT_EQ(Selected(s), "A.TXT");
   EXPECT_EQ(s.RowTrimmed(25),
@@ -77,15 +93,12 @@ TEST(PickerTest, ListsMatchingFilesThenTheDirectories) {
 TEST(PickerTest, EnterOnAFileGivesItsFullPathAndLoadsIt) {
   Scenario s;
   ExampleDirectory(s);
-  s.Start();
-  s.Keys({"F3", "*.TXT", "Enter", "Down", "Enter"});
-  s.Run();
+  PickWith(s, "*.TXT", {"Down", "Enter"});
   EXPECT_EQ(s.Win().fileName, s.Path("B.TXT"));
   EXPECT_EQ(s.Text(), "b");
-  EXPECT_FALSE(s.ed.console.escPressed);
 }
 
-TEST(PickerTest, EscGivesThePatternBackAndRestoresTheScreen) {
+TEST(PickerTest, EscChoosesNothingAndRestoresTheScreen) {
   Scenario s;
   ExampleDirectory(s);
   s.Start();
@@ -95,8 +108,7 @@ TEST(PickerTest, EscGivesThePatternBackAndRestoresTheScreen) {
   int x = s.platform.cursorColumn(), y = s.platform.cursorRow();
   uint16_t shape = s.platform.cursorShape();
   s.platform.pushKey("Esc");
-  EXPECT_EQ(FilePicker(s.ed, "*.TXT"), "*.TXT");
-  EXPECT_TRUE(s.ed.console.escPressed);
+  EXPECT_EQ(FilePicker(s.ed, "*.TXT"), std::nullopt);
   EXPECT_EQ(std::memcmp(before.data(), s.platform.videoMemory(), before.size()), 0);
   EXPECT_EQ(s.platform.cursorColumn(), x);
   EXPECT_EQ(s.platform.cursorRow(), y);
@@ -128,100 +140,67 @@ TEST(PickerTest, OpensALatin1NameUnderItsOwnBytes) {
   EXPECT_NE(s.Row(25).find("/cafΘ.txt"), std::string::npos) << s.Row(25);
 }
 
-struct MoveCase {
+// Keys given in the list, and the entry then selected.
+struct SelectCase {
   const char* label;
   std::vector<std::string> keys;
   const char* selected;
 };
 
-class PickerMoveTest : public ::testing::TestWithParam<MoveCase> {};
+class PickerMoveTest : public ::testing::TestWithParam<SelectCase> {};
 
-// 29 files and ".." make 30 entries.
 TEST_P(PickerMoveTest, SelectsWithTheCursorKeys) {
   Scenario s;
-  for (int i = 1; i <= 29; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "F%02d.TXT", i);
-    s.WriteFile(name, "x");
-  }
-  s.Start();
-  s.Keys({"F3", "*.TXT", "Enter"});
-  s.Keys(GetParam().keys);
-  s.Run();
+  ThirtyEntries(s);
+  PickWith(s, "*.TXT", GetParam().keys);
   EXPECT_EQ(Selected(s), GetParam().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PickerMoveTest,
-    ::testing::Values(MoveCase{"pgdn", {"PgDn"}, "F20.TXT"},
-                      MoveCase{"pgdn_twice", {"PgDn", "PgDn"}, "».."},
-                      MoveCase{"pgup_from_30", {"PgDn", "PgDn", "PgUp"}, "F11.TXT"},
-                      MoveCase{"pgup_from_11", {"PgDn", "PgDn", "PgUp", "PgUp"}, "F01.TXT"},
-                      MoveCase{"up_at_the_top", {"Up"}, "F01.TXT"},
-                      MoveCase{"down_at_the_end", {"Ctrl+PgDn", "Down"}, "».."},
-                      MoveCase{"ctrl_pgup", {"Down", "Down", "Ctrl+PgUp"}, "F01.TXT"},
-                      MoveCase{"scrolls_down", {"Ctrl+PgDn", "Up"}, "F29.TXT"}),
+    ::testing::Values(SelectCase{"pgdn", {"PgDn"}, "F20.TXT"},
+                      SelectCase{"pgdn_twice", {"PgDn", "PgDn"}, "».."},
+                      SelectCase{"pgup_from_30", {"PgDn", "PgDn", "PgUp"}, "F11.TXT"},
+                      SelectCase{"pgup_from_11", {"PgDn", "PgDn", "PgUp", "PgUp"}, "F01.TXT"},
+                      SelectCase{"up_at_the_top", {"Up"}, "F01.TXT"},
+                      SelectCase{"down_at_the_end", {"Ctrl+PgDn", "Down"}, "».."},
+                      SelectCase{"ctrl_pgup", {"Down", "Down", "Ctrl+PgUp"}, "F01.TXT"},
+                      SelectCase{"scrolls_down", {"Ctrl+PgDn", "Up"}, "F29.TXT"}),
     [](const auto& info) { return info.param.label; });
 
 TEST(PickerMoveTest, TheListScrollsToKeepTheSelectionInView) {
   Scenario s;
-  for (int i = 1; i <= 29; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "F%02d.TXT", i);
-    s.WriteFile(name, "x");
-  }
-  s.Start();
-  s.Keys({"F3", "*.TXT", "Enter", "Ctrl+PgDn"});
-  s.Run();
+  ThirtyEntries(s);
+  PickWith(s, "*.TXT", {"Ctrl+PgDn"});
   EXPECT_EQ(ListRow(s, 1), "F11.TXT");
   EXPECT_EQ(ListRow(s, 20), "»..");
 }
 
-struct LetterCase {
-  const char* label;
-  std::vector<std::string> keys;
-  const char* selected;
-};
-
-class PickerLetterTest : public ::testing::TestWithParam<LetterCase> {};
+class PickerLetterTest : public ::testing::TestWithParam<SelectCase> {};
 
 TEST_P(PickerLetterTest, JumpsForwardToTheFirstLetter) {
   Scenario s;
   ExampleDirectory(s);
-  s.Start();
-  s.Keys({"F3", "*.TXT", "Enter"});
-  s.Keys(GetParam().keys);
-  s.Run();
+  PickWith(s, "*.TXT", GetParam().keys);
   EXPECT_EQ(Selected(s), GetParam().selected);
   EXPECT_TRUE(s.platform.tones().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, PickerLetterTest,
-                         ::testing::Values(LetterCase{"file", {"b"}, "B.TXT"},
-                                           LetterCase{"directory_after_the_mark", {"s"}, "»SUB"},
-                                           LetterCase{"capital", {"O"}, "»OLD.DIR"},
-                                           LetterCase{"no_later_entry", {"Down", "a"}, "B.TXT"},
-                                           LetterCase{"no_wrap_around", {"s", "b"}, "»SUB"},
-                                           LetterCase{"none_at_all", {"x"}, "A.TXT"}),
+                         ::testing::Values(SelectCase{"file", {"b"}, "B.TXT"},
+                                           SelectCase{"directory_after_the_mark", {"s"}, "»SUB"},
+                                           SelectCase{"capital", {"O"}, "»OLD.DIR"},
+                                           SelectCase{"no_later_entry", {"Down", "a"}, "B.TXT"},
+                                           SelectCase{"no_wrap_around", {"s", "b"}, "»SUB"},
+                                           SelectCase{"none_at_all", {"x"}, "A.TXT"}),
                          [](const auto& info) { return info.param.label; });
 
 TEST(PickerTest, OtherKeysBeep) {
   Scenario s;
   ExampleDirectory(s);
-  s.Start();
-  s.Keys({"F3", "*.TXT", "Enter", "F5", "Left"});
-  s.Run();
+  PickWith(s, "*.TXT", {"F5", "Left"});
   EXPECT_EQ(s.platform.tones(), (std::vector<Tone>{kRefuseTone, kRefuseTone}));
   EXPECT_EQ(Selected(s), "A.TXT");
-}
-
-// A scenario run until it waits, its keys after F3 with the pattern.
-// A run that ends inside the picker cannot go on: start a new one.
-void PickWith(Scenario& s, const std::string& pattern, const std::vector<std::string>& keys) {
-  s.Start();
-  s.Keys({"F3", pattern, "Enter"});
-  s.Keys(keys);
-  s.Run();
 }
 
 struct WalkCase {

@@ -199,12 +199,8 @@ class PrintingPlatform : public HeadlessPlatform {
 
 struct PrintingEditor {
   explicit PrintingEditor(const std::string& text) {
-    ed.argument = "";
-    EXPECT_TRUE(StartUp(ed));
-    EditWindow& w = CurrentWindow(ed);
-    for (size_t i = 0; i < text.size(); ++i) w.text[i] = static_cast<Byte>(text[i]);
-    w.textEnd = static_cast<Offset>(text.size() + 1);
-    w.at(w.textEnd) = kEndMark;
+    s.Start();
+    s.SetText(text);
   }
   // Alt+P answered Y, then the main loop until the keys run out.
   void Run() {
@@ -215,14 +211,11 @@ struct PrintingEditor {
     } catch (const OutOfKeys&) {
     }
   }
-  std::string Message() {
-    std::string row = platform.rowText(25);
-    return row.substr(0, row.find_last_not_of(' ') + 1);
-  }
+  std::string Message() { return s.RowTrimmed(25); }
 
-  Scenario directory;  // a temporary working directory for the run
   PrintingPlatform platform;
-  Editor ed{platform};
+  Scenario s{platform};
+  Editor& ed = s.ed;
 };
 
 TEST(PrintTest, AKeyWhilePrintingAsksAndNoGoesOn) {

@@ -270,36 +270,12 @@ TEST(MountedFaultTest, AReadOnlyFileSystemIsWriteProtected) {
 
 // --- Every file operation of a save failing in turn -------------------------
 
-struct Layout {
-  const char* label;
-  bool exists;    // f.txt is there before the save
-  bool backup;    // makeBackup, with an older f.BAK there
-  bool hardLink;  // g.txt is a second name of f.txt
-  bool symlink;   // the window names link.txt, which points to f.txt
-};
-
-// Sets up the layout and a window ready to save it.
-void SetUpLayout(Scenario& s, const Layout& l) {
-  if (l.exists) s.WriteFile("f.txt", kOld);
-  if (l.backup) s.WriteFile("f.BAK", "older backup");
-  if (l.hardLink) ::link(s.Path("f.txt").c_str(), s.Path("g.txt").c_str());
-  if (l.symlink) ::symlink("f.txt", s.Path("link.txt").c_str());
-  Prepare(s, l.symlink ? "link.txt" : "f.txt", l.backup);
-}
-
-class EveryOperationFailsTest : public ::testing::TestWithParam<Layout> {};
+class EveryOperationFailsTest : public ::testing::TestWithParam<SaveLayout> {};
 
 TEST_P(EveryOperationFailsTest, TheFileIsEitherOldOrNewAndTheWindowSaysWhich) {
-  const Layout& l = GetParam();
-  size_t operations;
-  {
-    Scenario s;
-    SetUpLayout(s, l);
-    size_t before = s.platform.fileOps().size();
-    Save(s);
-    ASSERT_FALSE(s.Win().changed);
-    operations = s.platform.fileOps().size() - before;
-  }
+  const SaveLayout& l = GetParam();
+  size_t operations = 0;
+  ASSERT_NO_FATAL_FAILURE(CountSaveOperations(l, operations));
   const std::string before = l.exists ? "old" : "missing";
   for (size_t n = 0; n < operations; ++n) {
     for (int error : {ENOSPC, EIO, EACCES, EPERM}) {
@@ -343,12 +319,24 @@ TEST_P(EveryOperationFailsTest, TheFileIsEitherOldOrNewAndTheWindowSaysWhich) {
   }
 }
 
+// With a backup to make, an older f.BAK is there to be replaced.
 INSTANTIATE_TEST_SUITE_P(Layouts, EveryOperationFailsTest,
-                         ::testing::Values(Layout{"new_file", false, false, false, false},
-                                           Layout{"replace", true, false, false, false},
-                                           Layout{"replace_with_backup", true, true, false, false},
-                                           Layout{"hard_link_with_backup", true, true, true, false},
-                                           Layout{"symlink_with_backup", true, true, false, true}),
+                         ::testing::Values(SaveLayout{.label = "new_file"},
+                                           SaveLayout{.label = "replace", .exists = true},
+                                           SaveLayout{.label = "replace_with_backup",
+                                                      .exists = true,
+                                                      .backup = true,
+                                                      .olderBackup = true},
+                                           SaveLayout{.label = "hard_link_with_backup",
+                                                      .exists = true,
+                                                      .backup = true,
+                                                      .olderBackup = true,
+                                                      .hardLink = true},
+                                           SaveLayout{.label = "symlink_with_backup",
+                                                      .exists = true,
+                                                      .backup = true,
+                                                      .olderBackup = true,
+                                                      .symlink = true}),
                          [](const auto& info) { return info.param.label; });
 
 }  // namespace

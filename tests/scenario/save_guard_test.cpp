@@ -32,35 +32,15 @@ uid_t Nobody() {
 
 // --- A crash at any point of a save ----------------------------------------
 
-struct Layout {
-  const char* label;
-  bool exists;
-  bool backup;
-  bool hardLink;  // g.txt is a second name of f.txt: the file is overwritten in place
-};
-
-void SetUpLayout(Scenario& s, const Layout& l) {
-  if (l.exists) s.WriteFile("f.txt", kOld);
-  if (l.hardLink) ::link(s.Path("f.txt").c_str(), s.Path("g.txt").c_str());
-  Prepare(s, "f.txt", l.backup);
-}
-
-class CrashDuringSaveTest : public ::testing::TestWithParam<Layout> {};
+class CrashDuringSaveTest : public ::testing::TestWithParam<SaveLayout> {};
 
 // What the crash handler does at each file operation of the save, as if the
 // program died just before it: the file is whole, old or new, and no
 // temporary file of the save is left.
 TEST_P(CrashDuringSaveTest, LeavesTheFileWholeAndNoTemporaryFile) {
-  const Layout& l = GetParam();
-  size_t operations;
-  {
-    Scenario s;
-    SetUpLayout(s, l);
-    size_t before = s.platform.fileOps().size();
-    Save(s);
-    ASSERT_FALSE(s.Win().changed);
-    operations = s.platform.fileOps().size() - before;
-  }
+  const SaveLayout& l = GetParam();
+  size_t operations = 0;
+  ASSERT_NO_FATAL_FAILURE(CountSaveOperations(l, operations));
   for (size_t n = 0; n < operations; ++n) {
     Scenario s;
     SetUpLayout(s, l);
@@ -91,7 +71,8 @@ TEST_P(CrashDuringSaveTest, LeavesTheFileWholeAndNoTemporaryFile) {
 TEST(InPlaceSaveTest, TheOldBytesWaitBesideTheFileWhileItIsOverwritten) {
   for (bool backup : {false, true}) {
     Scenario s;
-    SetUpLayout(s, Layout{"in_place", true, backup, true});
+    SetUpLayout(
+        s, SaveLayout{.label = "in_place", .exists = true, .backup = backup, .hardLink = true});
     std::string during = "never looked";
     s.platform.beforeFileOp(FileOp::Truncate, [&] { during = Contents(s, "f.txt.qz-restore"); });
     Save(s);
@@ -115,12 +96,17 @@ TEST(InPlaceSaveTest, TheUsersOwnLinkNamedLikeATemporaryFileStays) {
   EXPECT_EQ(Contents(s, ".qz-mylink"), "new");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, CrashDuringSaveTest,
-                         ::testing::Values(Layout{"new_file", false, false, false},
-                                           Layout{"replace_with_backup", true, true, false},
-                                           Layout{"in_place", true, false, true},
-                                           Layout{"in_place_with_backup", true, true, true}),
-                         [](const auto& info) { return info.param.label; });
+// A backup made here is the first: no older f.BAK is there.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, CrashDuringSaveTest,
+    ::testing::Values(SaveLayout{.label = "new_file"},
+                      SaveLayout{.label = "replace_with_backup", .exists = true, .backup = true},
+                      SaveLayout{.label = "in_place", .exists = true, .hardLink = true},
+                      SaveLayout{.label = "in_place_with_backup",
+                                 .exists = true,
+                                 .backup = true,
+                                 .hardLink = true}),
+    [](const auto& info) { return info.param.label; });
 
 // --- Links planted in a shared sticky directory -----------------------------
 

@@ -47,8 +47,7 @@ TEST(SaveTest, TheNamePromptIsShownAndEscThereChangesNothing) {
   s.Win().savedAt = {1, 2, 3, 4};
   ShowMessage(s.ed, "shown before");
   s.platform.pushKey("Esc");
-  SaveWindow(s.ed, 1);
-  EXPECT_TRUE(s.ed.console.escPressed);
+  EXPECT_EQ(SaveWindow(s.ed, 1), Outcome::kCancelled);
   EXPECT_TRUE(s.Win().changed);
   EXPECT_EQ(s.Win().fileName, "");
   EXPECT_EQ(s.Win().savedAt.hour, 1);
@@ -71,10 +70,11 @@ TEST(SaveTest, AWildcardNameIsIllegalAndTheFileSystemRefusesItLater) {
     EXPECT_EQ(s.RowTrimmed(25), "Illegal file name (press Esc)");
   }
   Scenario s;
-  setUp(s);
-  s.Keys({"Esc"});
-  s.Run();
-  EXPECT_TRUE(s.ed.console.escPressed);
+  s.Start();
+  s.SetText("text");
+  s.Win().changed = true;
+  s.Keys({"*.TXT", "Enter", "Esc"});
+  EXPECT_EQ(SaveWindow(s.ed, 1), Outcome::kFailed);
   EXPECT_EQ(s.Win().fileName, "*.TXT");
   EXPECT_TRUE(s.Win().changed);
   s.Keys({"F2", "Esc"});

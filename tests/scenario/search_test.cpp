@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "console/refresh.h"
-#include "core/startup.h"
 #include "edit/search.h"
 #include "support/scenario.h"
 
@@ -324,9 +323,8 @@ TEST(ReplaceTest, AltRIsNotCutShortByAnEarlierEsc) {
   s.Keys({"Shift+F4", "a", "Enter", "b", "Enter", "N", "Enter"});
   s.Run();
   ASSERT_EQ(s.Text(), "x b");
-  s.Keys({"F4", "Esc"});  // leaves escPressed set
+  s.Keys({"F4", "Esc"});  // a field left with Esc
   s.Run();
-  ASSERT_TRUE(s.ed.console.escPressed);
   s.SetText("{|}x a a a");
   s.Keys({"Alt+R"});
   s.Run();
@@ -360,23 +358,19 @@ class RowRecorder : public HeadlessPlatform {
 
 TEST(ReplaceTest, WithoutQuestionsTheCountRunsOnTheMessageLine) {
   RowRecorder platform;
-  Editor ed{platform};
-  ASSERT_TRUE(StartUp(ed));
-  EditWindow& w = CurrentWindow(ed);
-  const std::string text = "xeyeze";
-  std::copy(text.begin(), text.end(), w.text);
-  w.textEnd = static_cast<Offset>(text.size() + 1);
-  w.at(w.textEnd) = kEndMark;
-  ed.find.findText = "e";
-  ed.find.replaceText = "ee";
-  ed.find.noQuery = true;
-  ed.find.findMode = FindMode::Replace;
-  RefreshScreen(ed);
+  Scenario s(platform);
+  s.Start();
+  s.SetText("xeyeze");
+  s.ed.find.findText = "e";
+  s.ed.find.replaceText = "ee";
+  s.ed.find.noQuery = true;
+  s.ed.find.findMode = FindMode::Replace;
+  RefreshScreen(s.ed);
   const std::string shown = platform.rowText(1);
   platform.rows.clear();
   platform.textRows.clear();
   KeyCode key = key::kAltR;
-  RepeatFindCommand(ed, key);
+  RepeatFindCommand(s.ed, key);
   for (const std::string& row : platform.textRows) EXPECT_EQ(row, shown) << "redrawn";
   std::vector<std::string> counts;
   for (std::string row : platform.rows) {
@@ -385,7 +379,7 @@ TEST(ReplaceTest, WithoutQuestionsTheCountRunsOnTheMessageLine) {
   }
   EXPECT_EQ(counts, (std::vector<std::string>{"1 replacement(s) made", "2 replacement(s) made",
                                               "3 replacement(s) made"}));
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(w.text), w.textEnd - 1u), "xeeyeezee");
+  EXPECT_EQ(s.Text(), "xeeyeezee");
 }
 
 }  // namespace

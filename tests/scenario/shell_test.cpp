@@ -36,12 +36,12 @@ class ShellPlatform : public HeadlessPlatform {
 };
 
 TEST(ShellTest, RunsTheCommandProcessorInTheStartUpColours) {
-  Scenario directory;
   ShellPlatform p;
   p.setCursorShape(CursorShapeFor(2, true));  // the cursor found at start
   p.setEnvironment("COMSPEC", "/bin/sh");
-  Editor ed{p};
-  ASSERT_TRUE(StartUp(ed));
+  Scenario s(p);
+  Editor& ed = s.ed;
+  s.Start();
   ed.config.settings.cursorType = 3;
   SetCursorType(ed, 3);
   p.pushKey("F10");

@@ -4,7 +4,7 @@
 // split.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -27,12 +27,15 @@ void PrintTo(const Utf8Case& c, std::ostream* os) {
   *os << c.name;
 }
 
-// The column the status line shows.
+// The column the status line shows, or -1 when it shows none.
 int StatusColumn(Scenario& s) {
-  std::smatch m;
   const std::string row = s.RowTrimmed(25);
-  if (!std::regex_search(row, m, std::regex("^A +L +[0-9]+ +C +([0-9]+)"))) return -1;
-  return std::stoi(m[1]);
+  const size_t c = row.find(" C ");
+  if (row.rfind("A  L", 0) != 0 || c == std::string::npos) return -1;
+  const size_t digits = row.find_first_not_of(' ', c + 3);
+  if (digits == std::string::npos || !std::isdigit(static_cast<unsigned char>(row[digits])))
+    return -1;
+  return std::stoi(row.substr(digits));
 }
 
 class Utf8EditTest : public ::testing::TestWithParam<Utf8Case> {};

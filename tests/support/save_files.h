@@ -1,9 +1,11 @@
-// The old and new texts the save tests write, a window ready to save, and
-// how a failure reads: what a file holds in a word, and the temporary files
-// left behind.
+// The old and new texts the save tests write, a window ready to save, the
+// files around it that a save goes through one operation at a time, and how
+// a failure reads: what a file holds in a word, and the temporary files left
+// behind.
 #pragma once
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -30,6 +32,36 @@ inline void Prepare(Scenario& s, const std::string& name, bool backup) {
 inline void Save(Scenario& s) {
   s.platform.pushKey("Esc");
   SaveWindow(s.ed, 1);
+}
+
+// What stands in the scenario's directory before a save of f.txt.
+struct SaveLayout {
+  const char* label;
+  bool exists = false;       // f.txt is there
+  bool backup = false;       // makeBackup
+  bool olderBackup = false;  // an older f.BAK is there
+  bool hardLink = false;     // g.txt is a second name of f.txt
+  bool symlink = false;      // the window names link.txt, which points to f.txt
+};
+
+// Sets up the layout and a window ready to save it.
+inline void SetUpLayout(Scenario& s, const SaveLayout& l) {
+  if (l.exists) s.WriteFile("f.txt", kOld);
+  if (l.olderBackup) s.WriteFile("f.BAK", "older backup");
+  if (l.hardLink) ::link(s.Path("f.txt").c_str(), s.Path("g.txt").c_str());
+  if (l.symlink) ::symlink("f.txt", s.Path("link.txt").c_str());
+  Prepare(s, l.symlink ? "link.txt" : "f.txt", l.backup);
+}
+
+// How many file operations a save of the layout makes when none fails, in
+// `count`; the save must succeed.
+inline void CountSaveOperations(const SaveLayout& l, size_t& count) {
+  Scenario s;
+  SetUpLayout(s, l);
+  size_t before = s.platform.fileOps().size();
+  Save(s);
+  ASSERT_FALSE(s.Win().changed);
+  count = s.platform.fileOps().size() - before;
 }
 
 // Names of temporary files of ours left in a directory.

@@ -22,7 +22,16 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-Scenario::Scenario(size_t memoryBudget) : platform(memoryBudget) {
+Scenario::Scenario(size_t memoryBudget)
+    : made_(std::make_unique<HeadlessPlatform>(memoryBudget)), platform(*made_) {
+  EnterOwnDirectory();
+}
+
+Scenario::Scenario(HeadlessPlatform& own) : platform(own) {
+  EnterOwnDirectory();
+}
+
+void Scenario::EnterOwnDirectory() {
   char tmpl[] = "/tmp/qz-test-XXXXXX";
   char* made = ::mkdtemp(tmpl);
   if (made == nullptr) throw std::runtime_error("mkdtemp failed");

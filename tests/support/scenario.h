@@ -1,10 +1,11 @@
-// The scenario fixture: a fresh editor on the headless platform in its own
-// temporary directory, with helpers to set a text, queue keys, run the main
-// loop and read back text, screen, cursor and files.
+// The scenario fixture: a fresh editor on the headless platform (or one of
+// the test's own built on it) in its own temporary directory, with helpers to set a text, queue
+// keys, run the main loop and read back text, screen, cursor and files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ std::string Escaped(const std::string& text);
 class Scenario {
  public:
   explicit Scenario(size_t memoryBudget = HeadlessPlatform::kDefaultBudget);
+  // On the test's own platform, which must outlive the scenario.
+  explicit Scenario(HeadlessPlatform& own);
   ~Scenario();
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
@@ -54,11 +57,18 @@ class Scenario {
   std::string ReadFile(const std::string& name);
   bool Exists(const std::string& name);
 
+ private:
+  // The platform the scenario made itself, when the test gave none.
+  std::unique_ptr<HeadlessPlatform> made_;
+
+ public:
   std::string dir;
-  HeadlessPlatform platform;
+  HeadlessPlatform& platform;
   Editor ed{platform};
 
  private:
+  // Makes the scenario's directory, changes into it and makes it the home.
+  void EnterOwnDirectory();
   std::string oldDir_;
 };
 

@@ -57,10 +57,10 @@ TEST(FindForwardTest, AgreesWithAByteByByteWalk) {
       bool expectFound = false;
       WalkForward(w, fold, find, expect, limit, expectFound);
       s.ed.find.ignoreCase = fold;
-      FindForward(s.ed, find, got, limit);
+      const bool found = FindForward(s.ed, find, got, limit);
       SCOPED_TRACE(::testing::Message() << "round " << round << " find \"" << find << "\" from "
                                         << start << " to " << limit << (fold ? " with I" : ""));
-      ASSERT_EQ(s.ed.find.found, expectFound);
+      ASSERT_EQ(found, expectFound);
       ASSERT_EQ(got.offset, expect.offset);
       ASSERT_EQ(got.line, expect.line);
       ComputeColumn(CurrentWindow(s.ed), expect);

@@ -25,9 +25,10 @@ class PromptsTest : public ::testing::Test {
                    bool upperCase = false, bool noControl = false,
                    const std::string& prompt = "Find: ") {
     s.Keys(keys);
-    EditLine(s.ed, text, prompt, maxLength, upperCase, noControl);
+    entered = EditLine(s.ed, text, prompt, maxLength, upperCase, noControl);
     return text;
   }
+  bool entered = false;  // the last Edit ended with Enter, not Esc
   size_t Beeps() {
     size_t n = 0;
     for (const Tone& t : s.platform.tones()) n += t == kRefuseTone;
@@ -76,8 +77,9 @@ TEST_F(PromptsTest, AskYesNoWaitsSilentlyForAnAnswerAndPutsTheCursorBack) {
                         Case{"n", false, false}, Case{"Esc", false, true}}) {
     PlaceCursor(s.ed, 5, 6);
     s.Keys({c.key});
-    EXPECT_EQ(AskYesNo(s.ed, "Save?"), c.result) << c.key;
-    EXPECT_EQ(s.ed.console.escPressed, c.esc) << c.key;
+    const Reply reply = AskReply(s.ed, "Save?");
+    EXPECT_EQ(reply == Reply::kYes, c.result) << c.key;
+    EXPECT_EQ(reply == Reply::kEsc, c.esc) << c.key;
     EXPECT_EQ(s.platform.cursorColumn(), 5);
     EXPECT_EQ(s.platform.cursorRow(), 6);
   }
@@ -88,13 +90,11 @@ TEST_F(PromptsTest, AskOptionTakesOnlyTheMenusCapitals) {
   for (const char* key : {"k", "K"}) {
     s.Keys({key});
     EXPECT_EQ(AskOption(s.ed, menu), 'K');
-    EXPECT_FALSE(s.ed.console.escPressed);
   }
   EXPECT_EQ(Beeps(), 0u);
   // e is in the text but not as a capital; F5 is no character at all.
   s.Keys({"e", "F5", "Esc"});
-  EXPECT_EQ(AskOption(s.ed, menu), 0);
-  EXPECT_TRUE(s.ed.console.escPressed);
+  EXPECT_EQ(AskOption(s.ed, menu), 0);  // Esc
   EXPECT_EQ(Beeps(), 2u);
   EXPECT_EQ(s.Row(25), std::string(80, ' '));
   EXPECT_TRUE(s.ed.console.statusLineOn);
@@ -104,7 +104,7 @@ TEST_F(PromptsTest, EditLineFirstKeyDecidesWhetherTheOfferedTextStays) {
   const std::string offered = "C:\\OLD.TXT";
   EXPECT_EQ(Edit(offered, {"X", "Enter"}, 79, true, true), "X");
   EXPECT_EQ(Edit(offered, {"Enter"}, 79, true, true), offered);
-  EXPECT_FALSE(s.ed.console.escPressed);
+  EXPECT_TRUE(entered);
   EXPECT_EQ(Edit(offered, {"End", "Enter"}, 79, true, true), offered);
   EXPECT_EQ(Edit("IR", {"Home", "n", "Enter"}, 4, true, true), "NIR");
   EXPECT_EQ(Edit("IR", {"n", "Enter"}, 4, true, true), "N");
@@ -123,7 +123,7 @@ TEST_F(PromptsTest, EditLineShowsThePromptAndPlacesTheCursor) {
 TEST_F(PromptsTest, EditLineEscGivesBackTheTextAsPassedIn) {
   PlaceCursor(s.ed, 9, 4);
   EXPECT_EQ(Edit("a\r\nb", {"xyz", "Ctrl+Enter", "Esc"}), "a\r\nb");
-  EXPECT_TRUE(s.ed.console.escPressed);
+  EXPECT_FALSE(entered);
   EXPECT_EQ(s.Row(25), std::string(80, ' '));
   EXPECT_EQ(s.platform.cursorColumn(), 9);
   EXPECT_EQ(s.platform.cursorRow(), 4);
@@ -208,17 +208,15 @@ TEST_F(PromptsTest, AskNumberAsksAgainUntilTheEntryIsInBounds) {
   EXPECT_EQ(value, 10);
   EXPECT_EQ(Beeps(), 1u);
   s.Keys({" 7", "Enter"});
-  AskNumber(s.ed, value, "Tab size: ", 1, 10);
+  EXPECT_TRUE(AskNumber(s.ed, value, "Tab size: ", 1, 10));
   EXPECT_EQ(value, 7);
-  EXPECT_FALSE(s.ed.console.escPressed);
 }
 
 TEST_F(PromptsTest, AskNumberEscOnTheFirstTryKeepsTheValue) {
   uint16_t value = 4;
   s.Keys({"9", "Esc"});
-  AskNumber(s.ed, value, "Tab size: ", 1, 10);
+  EXPECT_FALSE(AskNumber(s.ed, value, "Tab size: ", 1, 10));
   EXPECT_EQ(value, 4);
-  EXPECT_TRUE(s.ed.console.escPressed);
   // After a refused entry Esc brings the refused text back, which is
   // refused again: the field stays open.
   s.Keys({"0", "Enter", "Esc"});
@@ -242,9 +240,9 @@ TEST_F(PromptsTest, ChooseYesNoTogglesAndEnds) {
   for (const Case& c : cases) {
     bool flag = c.start;
     s.Keys(c.keys);
-    ChooseYesNo(s.ed, flag, "Make backup:");
+    const bool entered = ChooseYesNo(s.ed, flag, "Make backup:");
     EXPECT_EQ(flag, c.result) << c.keys[0];
-    EXPECT_EQ(s.ed.console.escPressed, c.esc) << c.keys[0];
+    EXPECT_EQ(!entered, c.esc) << c.keys[0];
     EXPECT_EQ(s.platform.pendingKeys(), 0u);
   }
   EXPECT_EQ(Beeps(), 0u);
@@ -262,11 +260,9 @@ TEST_F(PromptsTest, ChooseYesNoShowsTheValueAndBeepsAtOtherKeys) {
 
 TEST_F(PromptsTest, PressAnyKeyReadsOneKeyStraightFromTheKeyboard) {
   s.Keys({"F1", "Esc"});
-  PressAnyKey(s.ed);
-  EXPECT_FALSE(s.ed.console.escPressed);
+  EXPECT_TRUE(PressAnyKey(s.ed));
   EXPECT_EQ(s.platform.pendingKeys(), 1u);
-  PressAnyKey(s.ed);
-  EXPECT_TRUE(s.ed.console.escPressed);
+  EXPECT_FALSE(PressAnyKey(s.ed));
   EXPECT_EQ(s.Row(25), std::string(80, ' '));
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/headless/key_names.h"
@@ -15,7 +16,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-enum Family { Any, TenKey, TwelveKey, Putty, Kitty, St, Alacritty, Konsole, Urxvt };
+enum Family { Any, TenKey, TwelveKey, Putty, Kitty, Urxvt };
 
 DecoderSettings SettingsFor(Family f) {
   switch (f) {
@@ -28,12 +29,6 @@ DecoderSettings SettingsFor(Family f) {
       s.kittyKeys = true;
       return s;
     }
-    case St:
-      return DecoderSettingsFor("st-256color", 0x7F);
-    case Alacritty:
-      return DecoderSettingsFor("alacritty", 0x7F);
-    case Konsole:
-      return DecoderSettingsFor("konsole-256color", 0x7F);
     case Urxvt:
       return DecoderSettingsFor("rxvt-unicode-256color", 0x7F);
     default:
@@ -285,49 +280,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What st, alacritty, Konsole and urxvt send in keypad-transmit mode, which
 // the editor turns on: their terminfo entries' keys, and what xdotool's key
-// events gave in st 0.9, alacritty 0.11 and urxvt 9.30 under Xvfb.
-INSTANTIATE_TEST_SUITE_P(
-    St, SequenceTest,
-    ::testing::Values(SequenceCase{"\x1b[3~", "Del", St}, SequenceCase{"\x1b[2~", "Ins", St},
-                      SequenceCase{"\x1b[1~", "Home", St}, SequenceCase{"\x1b[4~", "End", St},
-                      SequenceCase{"\x1b[5~", "PgUp", St}, SequenceCase{"\x1b[6~", "PgDn", St},
-                      SequenceCase{"\x1bOA", "Up", St}, SequenceCase{"\x1bOD", "Left", St},
-                      SequenceCase{"\x1b[1;5F", "Ctrl+End", St},
-                      SequenceCase{"\x1b[1;5D", "Ctrl+Left", St},
-                      SequenceCase{"\x1b[1;2H", "Home", St}, SequenceCase{"\x1b[1;2F", "End", St},
-                      SequenceCase{"\x1b[3;2~", "Del", St}, SequenceCase{"\x1bOM", "Enter", St},
-                      SequenceCase{"\x1bOP", "F1", St}, SequenceCase{"\x1b[1;2P", "Shift+F1", St},
-                      SequenceCase{"\x1b[1;2Q", "Shift+F2", St}, SequenceCase{"\x1b[23~", "", St},
-                      SequenceCase{"\x1b[24~", "", St}, SequenceCase{"\x1bOu", "5", St},
-                      // Outside keypad-transmit mode st's Delete is CSI P: never F1.
-                      SequenceCase{"\x1b[P", "Del", St}));
+// events gave in st 0.9, alacritty 0.11 and urxvt 9.30 under Xvfb. st,
+// alacritty and Konsole are read as xterm is (the test below), and most of
+// what they send stands in the tables above; these are the rest.
+INSTANTIATE_TEST_SUITE_P(KeypadTransmit, SequenceTest,
+                         ::testing::Values(SequenceCase{"\x1b[1;2F", "End"},
+                                           SequenceCase{"\x1bOu", "5"},
+                                           // Konsole's Shift+F2.
+                                           SequenceCase{"\x1bO2Q", "Shift+F2"},
+                                           // Outside keypad-transmit mode st's Delete
+                                           // is CSI P: never F1.
+                                           SequenceCase{"\x1b[P", "Del"}));
 
-INSTANTIATE_TEST_SUITE_P(Alacritty, SequenceTest,
-                         ::testing::Values(SequenceCase{"\x1b[3~", "Del", Alacritty},
-                                           SequenceCase{"\x1b[2~", "Ins", Alacritty},
-                                           SequenceCase{"\x1bOH", "Home", Alacritty},
-                                           SequenceCase{"\x1bOF", "End", Alacritty},
-                                           SequenceCase{"\x1b[1;5F", "Ctrl+End", Alacritty},
-                                           SequenceCase{"\x1b[1;5H", "Ctrl+Home", Alacritty},
-                                           SequenceCase{"\x1b[1;2H", "Home", Alacritty},
-                                           SequenceCase{"\x1bOM", "Enter", Alacritty},
-                                           SequenceCase{"\x1b[Z", "Shift+Tab", Alacritty},
-                                           SequenceCase{"\x1b[1;2P", "Shift+F1", Alacritty},
-                                           SequenceCase{"\x1b[21;2~", "Shift+F10", Alacritty},
-                                           SequenceCase{"\x1b[23~", "", Alacritty}));
-
-INSTANTIATE_TEST_SUITE_P(Konsole, SequenceTest,
-                         ::testing::Values(SequenceCase{"\x1b[3~", "Del", Konsole},
-                                           SequenceCase{"\x1b[2~", "Ins", Konsole},
-                                           SequenceCase{"\x1bOH", "Home", Konsole},
-                                           SequenceCase{"\x1bOF", "End", Konsole},
-                                           SequenceCase{"\x1b[1;5F", "Ctrl+End", Konsole},
-                                           SequenceCase{"\x1b[1;5H", "Ctrl+Home", Konsole},
-                                           SequenceCase{"\x1bO2P", "Shift+F1", Konsole},
-                                           SequenceCase{"\x1bO2Q", "Shift+F2", Konsole},
-                                           SequenceCase{"\x1b[17;2~", "Shift+F6", Konsole},
-                                           SequenceCase{"\x1bOM", "Enter", Konsole},
-                                           SequenceCase{"\x1b[23~", "", Konsole}));
+// st, alacritty and Konsole number the shifted function keys from F13 and
+// send Ctrl+arrows as CSI, as xterm does: they take xterm's settings, so the
+// rows above hold for them.
+TEST(KeyDecoderTest, StAlacrittyAndKonsoleAreReadAsXtermIs) {
+  const DecoderSettings xterm = DecoderSettingsFor("xterm-256color", 0x7F);
+  for (const char* term : {"st-256color", "alacritty", "konsole-256color"}) {
+    const DecoderSettings s = DecoderSettingsFor(term, 0x7F);
+    EXPECT_EQ(std::tie(s.erase, s.tenKeyFamily, s.ss3ArrowsAreCtrl, s.kittyKeys),
+              std::tie(xterm.erase, xterm.tenKeyFamily, xterm.ss3ArrowsAreCtrl, xterm.kittyKeys))
+        << term;
+  }
+}
 
 // urxvt sends F11 and F12 as Shift+F1 and Shift+F2: they are Shift+F1 and
 // Shift+F2, the keys that do something.

@@ -384,6 +384,16 @@ size_t CellAt(int row, int column) {
 
 const std::array<CellText, kScreenCells> kNoTexts{};
 
+// A cell's character as a number for the shift's comparisons: 0 for none,
+// else a digest. Two characters that share one only make the shift choose
+// worse, never leave a cell wrong: drawing the row compares them whole.
+uint32_t TextKey(const CellText& t) {
+  if (t[0] == 0) return 0;
+  uint32_t h = 2166136261u;
+  for (char c : t) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+  return (h & 0xFFFF) | 1;
+}
+
 bool SameCell(const uint8_t* a, const uint8_t* b) {
   return a[0] == b[0] && a[1] == b[1];
 }
@@ -461,7 +471,7 @@ void Renderer::moveLines(const uint8_t* video, std::string& out) {
   for (int r = 0; r < kTextRows; ++r) {
     const uint8_t* want = video + static_cast<size_t>(r) * kRowBytes;
     const uint8_t* shown = shown_.data() + static_cast<size_t>(r) * kRowBytes;
-    if (std::memcmp(want, shown, kRowBytes) != 0 && !Uniform(want))
+    if ((std::memcmp(want, shown, kRowBytes) != 0 || !sameTexts(r, r)) && !Uniform(want))
       candidates[static_cast<size_t>(m++)] = r;
   }
   if (m < 2) return;
@@ -475,7 +485,8 @@ void Renderer::moveLines(const uint8_t* video, std::string& out) {
   auto same = [&](int r, int s) {
     const size_t wr = static_cast<size_t>(r), sr = static_cast<size_t>(s);
     return wantDigest[wr] == shownDigest[sr] &&
-           std::memcmp(video + wr * kRowBytes, shown_.data() + sr * kRowBytes, kRowBytes) == 0;
+           std::memcmp(video + wr * kRowBytes, shown_.data() + sr * kRowBytes, kRowBytes) == 0 &&
+           sameTexts(r, s);
   };
   int best = 0, bestCount = 0, first = 0, last = 0;
   for (int k = 1 - kTextRows; k < kTextRows; ++k) {
@@ -535,13 +546,39 @@ void Renderer::moveLines(const uint8_t* video, std::string& out) {
   const int from = region ? 1 : top, to = region ? kTextRows : bottom;
   scrollRows(top, bottom, best, region, out);
   const size_t kept = static_cast<size_t>(to - from + 1 - n) * kRowBytes;
+  // The cells' characters move with them; the rows brought in hold none.
+  const size_t keptCells = kept / 2;
+  auto textRow = [this](int row) { return shownTexts_.begin() + CellAt(row, 1) / 2; };
   if (best > 0) {
     std::memmove(&shown_[CellAt(from, 1)], &shown_[CellAt(from + n, 1)], kept);
     erased(video, CellAt(to - n + 1, 1), CellAt(to + 1, 1));
+    std::copy(textRow(from + n), textRow(from + n) + static_cast<std::ptrdiff_t>(keptCells),
+              textRow(from));
+    std::fill(textRow(to - n + 1), textRow(to + 1), CellText{});
   } else {
+    std::copy_backward(textRow(from), textRow(from) + static_cast<std::ptrdiff_t>(keptCells),
+                       textRow(from + n) + static_cast<std::ptrdiff_t>(keptCells));
     std::memmove(&shown_[CellAt(from + n, 1)], &shown_[CellAt(from, 1)], kept);
     erased(video, CellAt(from, 1), CellAt(from + n, 1));
+    std::fill(textRow(from), textRow(from + n), CellText{});
   }
+}
+
+bool Renderer::sameTexts(int r, int s) const {
+  if (!richFrame_) return true;
+  const size_t wr = static_cast<size_t>(r) * kScreenColumns;
+  const size_t sr = static_cast<size_t>(s) * kScreenColumns;
+  for (size_t c = 0; c < kScreenColumns; ++c)
+    if (wantText(wr + c) != shownTexts_[sr + c]) return false;
+  return true;
+}
+
+bool Renderer::holdsWide(int row) const {
+  const size_t first = CellAt(row, 1) / 2;
+  for (size_t c = 0; c < kScreenColumns; ++c)
+    if (IsWideRightHalf(wantText(first + c)) || IsWideRightHalf(shownTexts_[first + c]))
+      return true;
+  return false;
 }
 
 void Renderer::scrollRows(int top, int bottom, int k, bool region, std::string& out) {
@@ -594,13 +631,22 @@ void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
   constexpr int kPushedOutBytes = 14;
   if (first >= kScreenColumns || last - first + 1 < kShortestShift) return;
   // Cells as one number each, which the comparisons below take eight or
-  // more at a time.
-  std::array<uint16_t, kScreenColumns> w, h;
-  std::memcpy(w.data(), want, kRowBytes);
-  std::memcpy(h.data(), have, kRowBytes);
+  // more at a time; in a frame with characters of their own, a cell's
+  // character counts too.
+  std::array<uint32_t, kScreenColumns> w, h;
+  const size_t firstCell = CellAt(row, 1) / 2;
+  for (int c = 0; c < kScreenColumns; ++c) {
+    const size_t at = static_cast<size_t>(c);
+    w[at] = static_cast<uint32_t>(want[c * 2] | want[c * 2 + 1] << 8);
+    h[at] = static_cast<uint32_t>(have[c * 2] | have[c * 2 + 1] << 8);
+    if (richFrame_) {
+      w[at] |= TextKey(wantText(firstCell + at)) << 16;
+      h[at] |= TextKey(shownTexts_[firstCell + at]) << 16;
+    }
+  }
   auto differing = [&w, &h](int from, int to, int shift) {
     int n = 0;
-    const uint16_t* hs = h.data() + shift;
+    const uint32_t* hs = h.data() + shift;
     for (int c = from; c < to; ++c) n += w[static_cast<size_t>(c)] != hs[c];
     return n;
   };
@@ -638,9 +684,13 @@ void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
   const int k = std::abs(bestK);
   const size_t kept = static_cast<size_t>(kScreenColumns - first - k) * 2;
   moveTo(row, first + 1, out);
+  auto texts = shownTexts_.begin() + static_cast<std::ptrdiff_t>(firstCell);
+  const std::ptrdiff_t keptCells = static_cast<std::ptrdiff_t>(kept / 2);
   if (bestK > 0) {
     out += WithCount(k, '@');
     std::memmove(have + (first + k) * 2, have + first * 2, kept);
+    std::copy_backward(texts + first, texts + first + keptCells, texts + first + k + keptCells);
+    std::fill(texts + first, texts + first + k, CellText{});
     for (int c = first; c < first + k; ++c) forget(video, CellAt(row, c + 1));
     if (wide_) {
       moveTo(row, kScreenColumns + 1, out);
@@ -651,6 +701,8 @@ void Renderer::shiftCells(const uint8_t* video, int row, std::string& out) {
     if (blankIn) setAttribute(blank, out);
     out += WithCount(k, 'P');
     std::memmove(have + first * 2, have + (first + k) * 2, kept);
+    std::copy(texts + first + k, texts + first + k + keptCells, texts + first);
+    std::fill(texts + kScreenColumns - k, texts + kScreenColumns, CellText{});
     for (int c = kScreenColumns - k; c < kScreenColumns; ++c) {
       if (blankIn) {
         have[c * 2] = ' ';
@@ -704,7 +756,16 @@ void Renderer::drawRow(const uint8_t* video, int r, std::string& out) {
       erase = differ > 3;
       eraseSettled = true;
     }
-    if (!richFrame_ && row_ == r && column_ >= 1 && column_ < c && c - column_ <= kGap) {
+    // A short gap of cells already right is written again rather than
+    // moved over; in a frame with characters of their own only where they
+    // are plain bytes, so that no wide character is written in halves.
+    auto plainGap = [&] {
+      if (!richFrame_) return true;
+      for (int g = column_; g < c; ++g)
+        if (wantText(CellAt(r, g) / 2)[0] != 0) return false;
+      return true;
+    };
+    if (row_ == r && column_ >= 1 && column_ < c && c - column_ <= kGap && plainGap()) {
       for (int g = column_; g < c; ++g) writeCell(video, r, g, out);
     } else if (row_ != r || column_ != c) {
       moveTo(r, c, out);
@@ -728,7 +789,8 @@ void Renderer::drawRows(const uint8_t* video, const int* rows, int count, bool k
                         std::string& out) {
   for (int i = 0; i < count; ++i) {
     // Nothing on a cleared screen is worth shifting.
-    if (known && !richFrame_) shiftCells(video, rows[i], out);
+    // A wide character is never shifted, so that no shift can cut one.
+    if (known && (!richFrame_ || !holdsWide(rows[i]))) shiftCells(video, rows[i], out);
     drawRow(video, rows[i], out);
   }
 }
@@ -759,7 +821,7 @@ void Renderer::render(const uint8_t* video, const CellText* texts, int column, i
     out += "\x1b[?25l";
     visible_ = 0;
   }
-  if (known && !richFrame_) moveLines(video, out);
+  if (known) moveLines(video, out);
   std::array<int, kScreenRows> rows, near, far;
   int m = 0, nearCount = 0, farCount = 0;
   const int endRow = std::clamp(row, 1, kScreenRows);

@@ -94,6 +94,11 @@ class Renderer {
   // Scrolls rows [top, bottom] by n (up when n > 0), by a scroll of the
   // whole text region or by deleting and inserting lines.
   void scrollRows(int top, int bottom, int n, bool region, std::string& out);
+  // Row r of the video shows the same characters as row s of the screen
+  // (always, in a frame without characters of their own).
+  bool sameTexts(int r, int s) const;
+  // A wide character stands in the row, wanted or shown.
+  bool holdsWide(int row) const;
   void shiftCells(const uint8_t* video, int row, std::string& out);
   void drawRow(const uint8_t* video, int row, std::string& out);
   void drawRows(const uint8_t* video, const int* rows, int count, bool known, std::string& out);

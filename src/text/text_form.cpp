@@ -1,11 +1,10 @@
 // Unix line ends and UTF-8 are taken apart on reading and put together again
 // on writing; a DOS text never comes here.
-#include "files/text_form.h"
+#include "text/text_form.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "core/editor.h"
 #include "platform/cp437.h"
 #include "text/position.h"
 
@@ -106,17 +105,6 @@ size_t WindowToDisk(const EditWindow& w, Byte* out) {
   bool pairAtEnd = n >= 2 && w.text[n - 2] == kCR && w.text[n - 1] == kLF;
   if (w.lineEndAtEnd && n > 0 && !pairAtEnd) out[length++] = kLF;
   return length;
-}
-
-void SaveText(Editor& ed, const EditWindow& w, const std::string& path, const std::string& backup) {
-  // A DOS text goes as it is held, end mark included.
-  if (w.form == TextForm::Dos) {
-    ed.platform.saveFile(path, w.text, w.textEnd, backup);
-    return;
-  }
-  std::vector<Byte> disk(kDiskGrowth * static_cast<size_t>(w.textEnd));
-  size_t length = WindowToDisk(w, disk.data());
-  ed.platform.saveFile(path, disk.data(), length, backup);
 }
 
 namespace {

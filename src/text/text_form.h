@@ -10,8 +10,6 @@
 
 namespace qz {
 
-struct Editor;
-
 // The form the n bytes of a file ask for: DOS when they hold a CR or a ^Z,
 // or when they hold no LF and `noLineEnd` is DOS; else the Unix form their
 // characters allow. With `cutShort` the bytes are the start of a longer
@@ -39,9 +37,6 @@ size_t ToDisk(TextForm form, const Byte* text, size_t n, Byte* out);
 // line end after a last line that lacks one where the window keeps one
 // there. Async-signal-safe.
 size_t WindowToDisk(const EditWindow& w, Byte* out);
-
-// Writes window n's text to `path` in the window's form.
-void SaveText(Editor& ed, const EditWindow& w, const std::string& path, const std::string& backup);
 
 // A UTF-8 paste as the bytes a text of the given form takes, and the
 // characters left out: those without a code page 437 glyph, or, in a
