@@ -304,6 +304,10 @@ bool PosixPlatform::findFirst(const std::string& pattern, uint8_t attributes, Di
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
     if (name == ".") continue;
+    // Every entry listed but ".." matches the pattern: one that does not is
+    // passed over before it costs a stat, which in a large directory is
+    // most of the search.
+    if (name != ".." && !WildcardMatch(namePattern, name)) continue;
     std::string full = dir + name;
     // A symbolic link counts as what it names; a dangling one as nothing.
     struct stat st;
