@@ -104,6 +104,8 @@ ReadResult LoadFile(Editor& ed, const std::string& name) {
     return ReadResult{};
   }
   // A file not read, or without a line end, keeps the form of a new text.
+  // What is read starts the window's history, so it is not recorded.
+  w.history.Pause();
   ReadResult result = ReadFileInto(ed, w.fileName, w.cursor);
   if (result.read) w.form = result.form;
   // A file loaded whole is the text itself, neither a block nor a change,

@@ -17,6 +17,7 @@ size_t EditBytes(const ByteEdit& e) {
 }  // namespace
 
 void History::Reset() {
+  paused_ = false;
   done_.clear();
   undone_.clear();
   pending_ = Change{};
@@ -104,6 +105,7 @@ void History::Record(const Spot& now, ByteEdit&& edit) {
 }
 
 void History::Inserted(const Spot& now, Offset at, std::string_view bytes) {
+  if (paused_) return;
   try {
     ByteEdit e;
     e.at = at;
@@ -115,6 +117,7 @@ void History::Inserted(const Spot& now, Offset at, std::string_view bytes) {
 }
 
 void History::Erased(const Spot& now, Offset at, std::string_view bytes) {
+  if (paused_) return;
   try {
     ByteEdit e;
     e.at = at;
@@ -127,6 +130,7 @@ void History::Erased(const Spot& now, Offset at, std::string_view bytes) {
 
 void History::Overwritten(const Spot& now, Offset at, std::string_view old,
                           std::string_view bytes) {
+  if (paused_) return;
   try {
     ByteEdit e;
     e.at = at;
@@ -140,6 +144,7 @@ void History::Overwritten(const Spot& now, Offset at, std::string_view old,
 
 void History::Replaced(const Spot& now, const Offset* starts, size_t count, Offset length,
                        std::string&& removed, std::string_view with) {
+  if (paused_) return;
   try {
     ByteEdit e;
     e.starts.assign(starts, starts + count);
@@ -153,6 +158,7 @@ void History::Replaced(const Spot& now, const Offset* starts, size_t count, Offs
 }
 
 void History::Lost(const Spot& now) {
+  if (paused_) return;
   Begin(now);
   broken_ = true;
 }

@@ -61,6 +61,9 @@ class History {
   // A new history: nothing to undo or redo, the text as it stands is the
   // one on disk.
   void Reset();
+  // Records nothing until the next Reset: for a text about to become the
+  // start of a new history, such as a file being loaded.
+  void Pause() { paused_ = true; }
   // Opens a change that starts from `before`, unless one is open.
   void Begin(const Spot& before);
   bool open() const { return open_; }
@@ -103,6 +106,7 @@ class History {
   Change pending_;
   bool open_ = false;
   bool broken_ = false;  // the open change lost an edit for want of memory
+  bool paused_ = false;
   bool runOpen_ = false;
   size_t bytes_ = 0;
   uint32_t nextId_ = 1;
