@@ -105,9 +105,13 @@ type_line() { t send-keys -t e2e -l "$1"; t send-keys -t e2e Enter; }
 # start_qz [ARGS]: runs qz from the shell, which prints its exit code after;
 # returns once qz has taken the alternate screen. qz runs under a plain sh,
 # so that the interactive shell's job control does not see it stop.
-# QZ_ENV may hold NAME=value words for qz's environment.
+# QZ_ENV may hold NAME=value words for qz's environment. The commands are
+# read from a file, so that the line typed is short: a long one wraps, and
+# a resize of the pane while qz runs may join or split it again and put
+# what comes after qz on the row it ends.
 start_qz() {
-  type_line "stty -g >stty.before; sh -c 'env ${QZ_ENV:-} $QZ $*; code=\$?; exit \$code'; echo qz-exit=\$?; stty -g >stty.after"
+  printf '%s\n' "stty -g >stty.before; sh -c 'env ${QZ_ENV:-} $QZ $*; code=\$?; exit \$code'; echo qz-exit=\$?; stty -g >stty.after" >"$E2E_DIR/start-qz"
+  type_line ". $E2E_DIR/start-qz"
   wait_flag alternate_on 1
 }
 
