@@ -71,9 +71,10 @@ bool Coalesce(ByteEdit& last, const ByteEdit& next) {
   return false;
 }
 
-// Adds `edit` to the end of `edits`; the memory the list grew by.
-size_t AddEdit(std::vector<ByteEdit>& edits, ByteEdit&& edit) {
-  if (!edits.empty()) {
+// Adds `edit` to the end of `edits`, joined to the last one where it may
+// be; the memory the list grew by.
+size_t AddEdit(std::vector<ByteEdit>& edits, ByteEdit&& edit, bool mayJoin = true) {
+  if (mayJoin && !edits.empty()) {
     ByteEdit& last = edits.back();
     const size_t before = EditBytes(last);
     if (Coalesce(last, edit)) return EditBytes(last) - before;
@@ -92,7 +93,10 @@ void History::Record(const Spot& now, ByteEdit&& edit) {
   // from the text as it will stand.
   for (;;) {
     try {
-      pending_.bytes += AddEdit(pending_.edits, std::move(edit));
+      // The edits up to a save stay apart from those after it, so that the
+      // saved text stays a state the history can name.
+      const bool afterSave = savedInPending_ && pending_.edits.size() == savedEdits_;
+      pending_.bytes += AddEdit(pending_.edits, std::move(edit), !afterSave);
       return;
     } catch (const std::bad_alloc&) {
       if (done_.empty()) {

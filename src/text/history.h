@@ -66,7 +66,6 @@ class History {
   void Pause() { paused_ = true; }
   // Opens a change that starts from `before`, unless one is open.
   void Begin(const Spot& before);
-  bool open() const { return open_; }
   // The edits of the open change; one is opened at `now` when none is.
   void Inserted(const Spot& now, Offset at, std::string_view bytes);
   void Erased(const Spot& now, Offset at, std::string_view bytes);
@@ -92,7 +91,6 @@ class History {
   void MarkUnsaved() { savedId_ = 0; }
   // The text is the one on disk.
   bool atSaved() const;
-  size_t changes() const { return done_.size(); }
 
  private:
   void Record(const Spot& now, ByteEdit&& edit);

@@ -204,6 +204,25 @@ TEST(UndoTest, TheChangedFlagFollowsTheSavedText) {
   EXPECT_EQ(s.ReadFile("A.TXT"), "x21\x1a");
 }
 
+// A save in the middle of a played macro: typing on after it is no longer
+// the text saved, also once undone and redone.
+TEST(UndoTest, TypingAfterASaveInAMacroIsAChangeAfterRedo) {
+  Scenario s;
+  s.Start();
+  s.WriteFile("A.TXT", "x");
+  s.Keys({"F3", "A.TXT", "Enter", "End", "Alt+D", "1", "Enter", "a", "F2", "b", "Alt+D"});
+  s.Run();
+  ASSERT_EQ(s.Text(), "xab");
+  s.Keys({"Alt+1"});
+  s.Run();
+  ASSERT_EQ(s.Text(), "xabab");
+  EXPECT_TRUE(s.Win().changed);
+  s.Keys({"Alt+Backspace", "Shift+Alt+Backspace"});
+  s.Run();
+  EXPECT_EQ(s.Text(), "xabab");
+  EXPECT_TRUE(s.Win().changed);
+}
+
 // Loading a file and a new text begin the history anew.
 TEST(UndoTest, LoadingAndANewTextStartAFreshHistory) {
   Scenario s;
