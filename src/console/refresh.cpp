@@ -341,7 +341,8 @@ void DrawStatusLine(Editor& ed, const EditWindow& w) {
   Put(line, 6, NumberToText(w.cursor.line, 0));
   Put(line, 14, NumberToText(CellColumn(w, w.cursor), 0));
   if (w.changed) Put(line, 20, "*");
-  Put(line, 22, ShownName(ed, w.fileName));
+  const std::string name = HomeAsTilde(w.fileName, ed.platform.environment("HOME"));
+  Put(line, 22, NameOnScreen(name));
   Put(line, 56, " ");
   if (ed.config.settings.wrapLength > 0) Put(line, 57, "Wrap");
   if (ed.config.settings.insertMode) Put(line, 62, "Ins");
@@ -350,7 +351,7 @@ void DrawStatusLine(Editor& ed, const EditWindow& w) {
   // Roughly how full the 65,534-byte text buffer is.
   Put(line, 77, NumberToText(static_cast<uint16_t>(w.textEnd / 655), 3));
   WriteMessageLine(ed, line);
-  ShowNameCharacters(ed, 22, 55, HomeAsTilde(w.fileName, ed.platform.environment("HOME")));
+  ShowNameCharacters(ed, 22, 55, name);
 }
 
 }  // namespace

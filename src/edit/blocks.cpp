@@ -65,19 +65,12 @@ void PasteBlock(Editor& ed) {
   // rather than lose one.
   const std::string block(bytes);
   if (ed.paste.pasteHoldsUtf8 && w.form == TextForm::Unix && NeedsUtf8(block)) {
-    if (!HoldAsUtf8(w)) {
-      ReportError(ed, Error::NotEnoughMemory);
-      return;
-    }
-    InsertOrReport(ed, w, w.cursor.offset, bytes);
+    if (HoldAsUtf8OrReport(ed, w)) InsertOrReport(ed, w, w.cursor.offset, bytes);
     return;
   }
   PastedText pasted = BytesInForm(block, ed.paste.pasteHoldsUtf8, w.form);
   if (!InsertOrReport(ed, w, w.cursor.offset, pasted.bytes)) return;
-  if (pasted.leftOut > 0) {
-    Beep(ed);
-    ShowMessage(ed, LeftOutMessage(w.form, pasted.leftOut));
-  }
+  if (pasted.leftOut > 0) ReportLeftOut(ed, w.form, pasted.leftOut);
 }
 
 Outcome SetMarkCommand(Editor& ed, KeyCode) {

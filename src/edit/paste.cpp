@@ -20,16 +20,11 @@ Outcome PasteText(Editor& ed, KeyCode) {
   const std::string text = ed.platform.takePaste();
   // A Unix text in code page 437 that is given a character it has no byte
   // for becomes a UTF-8 text, so that nothing is left out.
-  if (w.form == TextForm::Unix && NeedsUtf8(text) && !HoldAsUtf8(w)) {
-    ReportError(ed, Error::NotEnoughMemory);
+  if (w.form == TextForm::Unix && NeedsUtf8(text) && !HoldAsUtf8OrReport(ed, w))
     return Outcome::kFailed;
-  }
   PastedText pasted = PasteInForm(text, w.form);
   // Characters the text cannot hold are never left out unnoticed.
-  if (pasted.leftOut > 0) {
-    Beep(ed);
-    ShowMessage(ed, LeftOutMessage(w.form, pasted.leftOut));
-  }
+  if (pasted.leftOut > 0) ReportLeftOut(ed, w.form, pasted.leftOut);
   const std::string& bytes = pasted.bytes;
   if (bytes.empty()) return Outcome::kDone;
   // More than any text holds: nothing is inserted.

@@ -84,16 +84,6 @@ void TypeUtf8(Editor& ed, char32_t code) {
     WrapWord(ed);
 }
 
-// The Unix text in code page 437 that a character without a byte there
-// comes to becomes a UTF-8 text first; false, after "Not enough memory",
-// when it no longer fits.
-bool MakeRoomForCharacter(Editor& ed, EditWindow& w) {
-  if (w.form != TextForm::Unix) return true;
-  if (HoldAsUtf8(w)) return true;
-  ReportError(ed, Error::NotEnoughMemory);
-  return false;
-}
-
 }  // namespace
 
 void InsertBlanks(Editor& ed, TextPos& p, uint16_t n) {
@@ -133,21 +123,18 @@ Outcome TypeCharacter(Editor& ed, KeyCode key) {
   // A UTF-8 text takes a character beyond ASCII as UTF-8, and overwrites
   // whole characters; one that is not UTF-8 takes none.
   const Offset at = w.cursor.offset;
-  const bool overLonger = !ed.config.settings.insertMode && at < w.textEnd && w.at(at) != kCR &&
-                          NextCharacter(w, at) - at > 1;
-  if (w.form == TextForm::UnixUtf8 && (c >= 0x80 || overLonger)) {
+  // Overwrite, where there is a character of the line to overwrite.
+  const bool overwrite = !ed.config.settings.insertMode && at < w.textEnd && w.at(at) != kCR;
+  if (w.form == TextForm::UnixUtf8 && (c >= 0x80 || (overwrite && NextCharacter(w, at) - at > 1))) {
     TypeUtf8(ed, c >= 0x80 ? Cp437ToUnicode(c) : c);
     return Outcome::kDone;
   }
   if (c >= 0x80 && w.form == TextForm::UnixBytes) {
-    Beep(ed);
-    ShowMessage(ed, LeftOutMessage(w.form, 1));
+    ReportLeftOut(ed, w.form, 1);
     return Outcome::kDone;
   }
   if (c == kEndMark) ShowMessage(ed, "Warning: Inserting end-of-file character");
-  // Overwrite, where there is a character of the line to overwrite.
-  if (!ed.config.settings.insertMode && w.at(w.cursor.offset) != kCR &&
-      w.cursor.offset < w.textEnd) {
+  if (overwrite) {
     OverwriteBytes(w, w.cursor.offset, AsChars(&c, 1));
     StepOverTyped(ed, w.cursor, c);
     return Outcome::kDone;
@@ -166,19 +153,13 @@ Outcome TypeTypedCharacter(Editor& ed, KeyCode) {
   // A DOS text takes the picture of a control byte as that byte, but for
   // those that would shape the text.
   if (w.form == TextForm::Dos) {
-    auto byte = UnicodeToCp437(code, true);
-    if (byte && *byte != kCR && *byte != kLF && *byte != kEndMark) {
-      KeyCode k = *byte;
-      TypeCharacter(ed, k);
-      return Outcome::kDone;
-    }
+    if (auto byte = TextByteFor(code, w.form)) return TypeCharacter(ed, *byte);
   }
   if (w.form == TextForm::Dos || w.form == TextForm::UnixBytes) {
-    Beep(ed);
-    ShowMessage(ed, LeftOutMessage(w.form, 1));
+    ReportLeftOut(ed, w.form, 1);
     return Outcome::kDone;
   }
-  if (!MakeRoomForCharacter(ed, w)) return Outcome::kDone;
+  if (w.form == TextForm::Unix && !HoldAsUtf8OrReport(ed, w)) return Outcome::kFailed;
   TypeUtf8(ed, code);
   return Outcome::kDone;
 }

@@ -107,13 +107,6 @@ size_t WindowToDisk(const EditWindow& w, Byte* out) {
   return length;
 }
 
-namespace {
-
-// The byte that stands for a character beyond ASCII in a text of a form
-// that holds bytes. A DOS text takes the pictures of the control bytes as
-// those bytes, but never those of CR, LF and the end mark, which would
-// shape the text; a Unix text in code page 437 takes only the upper half,
-// and one of raw bytes nothing.
 std::optional<Byte> TextByteFor(char32_t code, TextForm form) {
   if (form == TextForm::UnixBytes || form == TextForm::UnixUtf8) return std::nullopt;
   auto byte = UnicodeToCp437(code, true);
@@ -125,8 +118,6 @@ std::optional<Byte> TextByteFor(char32_t code, TextForm form) {
   if (*byte < 0x80) return std::nullopt;
   return byte;
 }
-
-}  // namespace
 
 bool NeedsUtf8(const std::string& utf8) {
   const Byte* s = reinterpret_cast<const Byte*>(utf8.data());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/types.h"
@@ -50,6 +51,12 @@ PastedText PasteInForm(const std::string& utf8, TextForm form);
 // cannot hold as a character: one without a byte from 80h, such as the
 // pictures of the control bytes.
 bool NeedsUtf8(const std::string& utf8);
+// The byte that stands for a character beyond ASCII in a text of a form
+// that holds bytes. A DOS text takes the pictures of the control bytes as
+// those bytes, but never those of CR, LF and the end mark, which would
+// shape the text; a Unix text in code page 437 takes only the upper half,
+// and one of raw bytes nothing.
+std::optional<Byte> TextByteFor(char32_t code, TextForm form);
 // The bytes of a text (UTF-8 when `fromUtf8`, else single bytes) as a text
 // of form `to` takes them, and the characters it cannot hold, left out.
 PastedText BytesInForm(const std::string& bytes, bool fromUtf8, TextForm to);
